@@ -1,0 +1,122 @@
+#include "form_builder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <limits>
+
+#include "qt_text.h"
+#include "screen_units.h"
+
+namespace drill {
+namespace {
+
+QColor ToColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+Qt::Alignment ToAlignment(Align a) {
+  return a == Align::Centre ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void ApplyColours(QWidget* w, const ControlSpec& c, QPalette::ColorRole textRole, QPalette::ColorRole backRole) {
+  QPalette pal = w->palette();
+  if (c.fore) pal.setColor(textRole, ToColor(*c.fore));
+  if (c.back) {
+    pal.setColor(backRole, ToColor(*c.back));
+    w->setAutoFillBackground(true);
+  }
+  w->setPalette(pal);
+}
+
+QWidget* MakeLabel(QWidget* parent, const ControlSpec& c) {
+  auto* label = new QLabel(ToQ(c.caption), parent);
+  label->setAlignment(ToAlignment(c.align) | (c.align == Align::Centre ? Qt::AlignVCenter : Qt::Alignment{}));
+  // Captions are shown as given: never taken as rich text or mnemonics.
+  label->setTextFormat(Qt::PlainText);
+  if (c.border) {
+    label->setFrameShape(QFrame::Box);
+    label->setFrameShadow(QFrame::Plain);
+    label->setLineWidth(1);
+  }
+  ApplyColours(label, c, QPalette::WindowText, QPalette::Window);
+  return label;
+}
+
+QWidget* MakeTextBox(QWidget* parent, const ControlSpec& c) {
+  auto* box = new QLineEdit(parent);
+  box->setMaxLength(std::numeric_limits<int>::max());  // no limit but memory's
+  box->setAlignment(ToAlignment(c.align));
+  box->setFocusPolicy(Qt::StrongFocus);
+  ApplyColours(box, c, QPalette::Text, QPalette::Base);
+  return box;
+}
+
+QWidget* MakeButton(QWidget* parent, const ControlSpec& c) {
+  auto* button = new QPushButton(ToQ(c.caption), parent);
+  // No button answers Enter or Escape on its own.
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  button->setFocusPolicy(Qt::StrongFocus);
+  return button;
+}
+
+QWidget* MakePicture(QWidget* parent, const ControlSpec& c, const QString& pictureDir) {
+  auto* picture = new QLabel(parent);
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  const QPixmap pixmap(QDir(pictureDir).filePath(ToQ(c.caption) + QStringLiteral(".png")));
+  picture->setPixmap(pixmap);  // a missing picture leaves the box empty
+  picture->setScaledContents(c.fit == Fit::Stretch);
+  return picture;
+}
+
+}  // namespace
+
+BuiltForm::BuiltForm(QWidget* window, const FormSpec& spec, const QString& pictureDir) {
+  window->setFont(LayoutFont(spec.fontpt, false));
+  for (const ControlSpec& c : spec.controls) {
+    QWidget* w = nullptr;
+    switch (c.kind) {
+      case ControlKind::Label: w = MakeLabel(window, c); break;
+      case ControlKind::TextBox: w = MakeTextBox(window, c); break;
+      case ControlKind::Button: w = MakeButton(window, c); break;
+      case ControlKind::Picture: w = MakePicture(window, c, pictureDir); break;
+      case ControlKind::Media: continue;  // the media control has no face
+    }
+    w->setObjectName(QString::fromStdString(c.name));
+    w->setAccessibleName(c.kind == ControlKind::Picture ? QString::fromStdString(c.name) : ToQ(c.caption));
+    w->setGeometry(PixelRect(c.place, c.size));
+    w->setFont(LayoutFont(c.fontpt > 0 ? c.fontpt : spec.fontpt, c.bold));
+    w->setVisible(c.visible);
+    if (c.kind == ControlKind::Label || c.kind == ControlKind::Picture) w->setFocusPolicy(Qt::NoFocus);
+    widgets_[c.name] = w;
+  }
+  QWidget* previous = nullptr;
+  for (const auto& name : spec.taborder) {
+    QWidget* w = Widget(name);
+    if (!w) continue;
+    if (w->focusPolicy() == Qt::NoFocus) w->setFocusPolicy(Qt::TabFocus);  // a picture box in the Tab order
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
+QWidget* BuiltForm::Widget(const std::string& name) const {
+  auto it = widgets_.find(name);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+QLabel* BuiltForm::Label(const std::string& name) const { return qobject_cast<QLabel*>(Widget(name)); }
+QLineEdit* BuiltForm::TextBox(const std::string& name) const { return qobject_cast<QLineEdit*>(Widget(name)); }
+QPushButton* BuiltForm::Button(const std::string& name) const { return qobject_cast<QPushButton*>(Widget(name)); }
+
+void PlaceWindow(QWidget* window, const FormSpec& spec) {
+  window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  window->setWindowTitle(ToQ(spec.caption));
+  window->setGeometry(PixelRect(spec.place, spec.client));
+}
+
+QString PictureFolder() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pictures")); }
+
+}  // namespace drill
