@@ -86,7 +86,8 @@ BuiltForm::BuiltForm(QWidget* window, const FormSpec& spec, const QString& pictu
       case ControlKind::Media: continue;  // the media control has no face
     }
     w->setObjectName(QString::fromStdString(c.name));
-    w->setAccessibleName(c.kind == ControlKind::Picture ? QString::fromStdString(c.name) : ToQ(c.caption));
+    // Assistive technology and the desktop tests find a control by its layout name.
+    w->setAccessibleDescription(QString::fromStdString(c.name));
     w->setGeometry(PixelRect(c.place, c.size));
     w->setFont(LayoutFont(c.fontpt > 0 ? c.fontpt : spec.fontpt, c.bold));
     w->setVisible(c.visible);

@@ -1,0 +1,208 @@
+"""A real desktop for end-to-end tests: Xvfb, metacity and AT-SPI, driven as a pupil would with xdotool."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+import pyatspi
+
+
+class TestFailure(AssertionError):
+    pass
+
+
+def wait_for(what, probe, timeout=20.0, interval=0.05):
+    """Polls probe() until it gives something truthy; fails with `what` after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while time.monotonic() < deadline:
+        try:
+            value = probe()
+            if value:
+                return value
+        except Exception as error:  # the accessibility tree changes under our feet
+            last_error = error
+        time.sleep(interval)
+    raise TestFailure(f"timed out waiting for {what}" + (f" (last error: {last_error})" if last_error else ""))
+
+
+class Desktop:
+    """An X server with a window manager; must run inside dbus-run-session so AT-SPI has a bus."""
+
+    def __init__(self, width=1280, height=1024):
+        self.size = (width, height)
+        self.procs = []
+        self.env = dict(os.environ)
+
+    def __enter__(self):
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        self.procs.append(xvfb)
+        with os.fdopen(read_fd) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise TestFailure("Xvfb did not start")
+        self.display = f":{number}"
+        self.env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                        NO_AT_BRIDGE="0", SDL_AUDIODRIVER=self.env.get("SDL_AUDIODRIVER", "dummy"))
+        self.env.pop("WAYLAND_DISPLAY", None)
+        wm = subprocess.Popen(["metacity", "--sm-disable", "--replace"], env=self.env,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(wm)
+        wait_for("the window manager", lambda: self._has_window_manager(), timeout=15)
+        return self
+
+    def _has_window_manager(self):
+        out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                             capture_output=True, text=True).stdout
+        return "window id" in out
+
+    def __exit__(self, *exc):
+        for proc in reversed(self.procs):
+            if proc.poll() is None:
+                proc.terminate()
+                try:
+                    proc.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+        return False
+
+    def start(self, program, cwd, extra_env=None):
+        env = dict(self.env, **(extra_env or {}))
+        proc = subprocess.Popen([program], cwd=cwd, env=env, stdin=subprocess.DEVNULL)
+        self.procs.append(proc)
+        return proc
+
+    # Input, as a pupil gives it.
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=True, capture_output=True)
+
+    def click(self, acc):
+        ext = extents(acc)
+        self.xdotool("mousemove", "--sync", str(ext[0] + ext[2] // 2), str(ext[1] + ext[3] // 2))
+        self.xdotool("click", "1")
+
+    def type(self, text):
+        if text:
+            self.xdotool("type", "--delay", "8", "--", text)
+
+    def key(self, *names):
+        self.xdotool("key", *names)
+
+    def screenshot(self, path, window_id=None):
+        target = window_id if window_id else "root"
+        subprocess.run(["import", "-display", self.display, "-window", target, path], env=self.env, check=True,
+                       capture_output=True)
+
+    def window_ids(self, pid):
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=self.env,
+                             capture_output=True, text=True).stdout
+        return [line for line in out.split() if line]
+
+    def client_geometry(self, window_id):
+        """The client area's place and size on the screen, as xwininfo reports it."""
+        out = subprocess.run(["xwininfo", "-id", window_id], env=self.env, capture_output=True, text=True).stdout
+        values = {}
+        for line in out.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
+
+
+# The accessibility tree.
+
+def applications():
+    desk = pyatspi.Registry.getDesktop(0)
+    return [desk.getChildAtIndex(i) for i in range(desk.childCount)]
+
+
+def application(name, pid=None, timeout=20):
+    def probe():
+        for app in applications():
+            if app is not None and app.name == name and (pid is None or app.get_process_id() == pid):
+                return app
+        return None
+    return wait_for(f"application {name}", probe, timeout)
+
+
+def windows(app):
+    return [app.getChildAtIndex(i) for i in range(app.childCount)]
+
+
+def window(app, title, timeout=20):
+    return wait_for(f"window '{title}'",
+                    lambda: next((w for w in windows(app) if w is not None and w.name == title), None), timeout)
+
+
+def descendants(acc):
+    stack = [acc]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        yield node
+        stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+
+
+def control(win, name, timeout=10):
+    """A control by the name the layout gives it (carried as its accessible description)."""
+    return wait_for(f"control {name}",
+                    lambda: next((c for c in descendants(win) if c.description == name), None), timeout)
+
+
+def find_role(win, role_name, name=None):
+    return [c for c in descendants(win) if c.getRoleName() == role_name and (name is None or c.name == name)]
+
+
+def text_of(acc):
+    """The shown text of a label or text box, read fresh from the program."""
+    try:
+        t = acc.queryText()
+        return t.getText(0, t.characterCount)
+    except NotImplementedError:
+        return acc.name
+
+
+def extents(acc):
+    e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (e.x, e.y, e.width, e.height)
+
+
+def enabled(acc):
+    return acc.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def showing(acc):
+    return acc.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def focused(acc):
+    return acc.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def press(acc):
+    action = acc.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "click"):
+            action.doAction(i)
+            return
+    raise TestFailure(f"{acc.name} has no press action")
+
+
+def run_folder(app_dir, with_sounds=True, with_history_folder=True):
+    """A fresh current folder for a program: the sound files and an empty rirekidata, as in build/app."""
+    folder = tempfile.mkdtemp(prefix="drill-e2e-")
+    if with_sounds:
+        for name in os.listdir(app_dir):
+            if name.endswith((".wav", ".mid")):
+                shutil.copy(os.path.join(app_dir, name), folder)
+    if with_history_folder:
+        os.mkdir(os.path.join(folder, "rirekidata"))
+    return folder
