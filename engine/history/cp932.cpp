@@ -1,0 +1,66 @@
+#include "cp932.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace drill {
+namespace {
+
+bool IsHighSurrogate(char16_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
+bool IsLowSurrogate(char16_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
+
+// One iconv handle per conversion; characters go through it one at a time so that a
+// character without a mapping costs only itself.
+class Converter {
+ public:
+  Converter() : cd_(iconv_open("CP932", "UTF-32LE")) {
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv has no CP932");
+  }
+  ~Converter() { iconv_close(cd_); }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  void Append(char32_t cp, std::string& out) {
+    char in[4] = {static_cast<char>(cp & 0xFF), static_cast<char>((cp >> 8) & 0xFF),
+                  static_cast<char>((cp >> 16) & 0xFF), static_cast<char>((cp >> 24) & 0xFF)};
+    char buf[8];
+    char* inp = in;
+    char* outp = buf;
+    std::size_t inleft = sizeof in, outleft = sizeof buf;
+    const std::size_t done = iconv(cd_, &inp, &inleft, &outp, &outleft);
+    if (done == static_cast<std::size_t>(-1) || inleft != 0) {
+      iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+      out += '?';
+      return;
+    }
+    out.append(buf, outp);
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+}  // namespace
+
+std::string ToCp932(std::u16string_view text) {
+  Converter converter;
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const char16_t ch = text[k];
+    if (IsHighSurrogate(ch) && k + 1 < text.size() && IsLowSurrogate(text[k + 1])) {
+      const char32_t cp = 0x10000 + ((static_cast<char32_t>(ch) - 0xD800) << 10) + (text[k + 1] - 0xDC00);
+      converter.Append(cp, out);
+      ++k;
+    } else if (IsHighSurrogate(ch) || IsLowSurrogate(ch)) {
+      out += '?';
+    } else {
+      converter.Append(ch, out);
+    }
+  }
+  return out;
+}
+
+}  // namespace drill

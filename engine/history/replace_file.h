@@ -1,0 +1,16 @@
+// Replaces a file's content so that a failed write never costs the earlier content.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace drill {
+
+// Writes the bytes to a fresh temporary file beside `path`, syncs it to the disk and
+// renames it over `path`. On any failure the temporary file is removed, `path` is left
+// exactly as it was and the error is returned; an empty error means success. The folder
+// is never created.
+std::error_code ReplaceFileContents(const std::string& path, std::string_view bytes);
+
+}  // namespace drill
