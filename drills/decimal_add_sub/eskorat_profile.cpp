@@ -23,7 +23,7 @@ DrillProfile EskoratProfile() {
               .changes =
                   {
                       ChangeRow("Label4").At(360, 120).Sized(5295, 255),
-                      // The problem row keeps its places, lower and with a smaller font.
+                      // The problem row keeps its places, shorter and with a font of its own.
                       ChangeRow(qw::kFirst).Sized(1575, 735).Font(27.75),
                       ChangeRow(qw::kOperator).Sized(1575, 735).Font(27.75),
                       ChangeRow(qw::kSecond).Sized(1575, 735).Font(27.75),
