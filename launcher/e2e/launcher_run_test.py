@@ -1,0 +1,100 @@
+"""The real launcher on a real display: its window and menu, a drill started from it, and its end."""
+
+import argparse
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "engine", "e2e"))
+import desktop as d  # noqa: E402
+
+CAPTION = "「Kerrowin」 for Windows"
+END_TITLE = "「Kerrowin」for windows"
+DATE_TITLE = "－－　きょうはなんがつなんにちですか。　－－"
+ENTRIES = ["１けたのたしざん・ひきざん", "２けたまでのたしざん・ひきざん", "１けたのかずのぶんかい", "２けたまでのかずのぶんかい",
+           "３けたまでのたしざん・ひきざん", "１けたのかけざん", "２けたまでのかけざん", "３けたまでのかけざん",
+           "１００よりちいさいしょうすうのたしざん・ひきざん", "１０００よりちいさいしょうすうのたしざん・ひきざん",
+           "２けたまでのかずとしょうすうのかけざん", "３けたまでのかずとしょうすうのかけざん", "２けたまでのわりざん",
+           "３けたまでのわりざん"]
+
+
+def check(condition, message):
+    if not condition:
+        raise d.TestFailure(message)
+
+
+def menu_items(app):
+    """The drop-down's entries as the user sees them, separators as None."""
+    items = []
+    for node in d.descendants(app):
+        role = node.getRoleName()
+        if role == "menu item" and node.name:
+            items.append((node.name, node))
+        elif role == "separator":
+            items.append((None, node))
+    return items
+
+
+def open_menu(desk, win):
+    bar_item = d.wait_for("the menu メニュー", lambda: next(
+        (c for c in d.descendants(win) if c.getRoleName() in ("menu", "menu item") and c.name == "メニュー"), None))
+    desk.click(bar_item)
+    return bar_item
+
+
+def visible_entries(app):
+    return [(name, node) for name, node in menu_items(app) if node is not None and d.showing(node)]
+
+
+def run(app_dir, shots):
+    folder = d.run_folder(app_dir)
+    with d.Desktop() as desk:
+        proc = desk.start(os.path.join(app_dir, "Kerrowin"), folder)
+        app = d.application("Kerrowin", proc.pid)
+        win = d.window(app, CAPTION)
+        ids = d.wait_for("the launcher on the screen", lambda: desk.window_ids(proc.pid))
+        check(desk.client_geometry(ids[0]) == (275, 203, 497, 275), f"client area {desk.client_geometry(ids[0])}")
+
+        open_menu(desk, win)
+        entries = d.wait_for("the open menu", lambda: [e for e in visible_entries(app)] if len(visible_entries(app)) >= 15 else None)
+        names = [name for name, _ in entries]
+        check(names == ENTRIES + [None, "おわり"], f"menu entries {names}")
+        if shots:
+            desk.screenshot(os.path.join(shots, "Kerrowin-menu.png"))
+        first = entries[0][1]
+        desk.click(first)
+
+        drill = d.application("orvalen", timeout=20)
+        d.window(drill, DATE_TITLE)
+        drill_pid = drill.get_process_id()
+        check(os.path.realpath(f"/proc/{drill_pid}/cwd") == os.path.realpath(folder), "the drill's current folder")
+
+        end_button = d.control(win, "Command2")
+        desk.click(end_button)
+        question = d.window(app, END_TITLE)
+        desk.click(d.wait_for("いいえ", lambda: d.find_role(question, "push button", "いいえ"))[0])
+        d.wait_for("the question to close", lambda: all(w.name != END_TITLE for w in d.windows(app)))
+        time.sleep(0.3)
+        check(proc.poll() is None, "the launcher ended on No")
+
+        desk.click(end_button)
+        question = d.window(app, END_TITLE)
+        desk.click(d.wait_for("はい", lambda: d.find_role(question, "push button", "はい"))[0])
+        check(proc.wait(timeout=20) == 0, "the launcher's exit code")
+        check(os.path.exists(f"/proc/{drill_pid}"), "the started drill ended with the launcher")
+        os.kill(drill_pid, 15)
+    print("Kerrowin: window, menu, a started drill and the end question checked")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--app-dir", required=True)
+    parser.add_argument("--shots", default="")
+    args = parser.parse_args()
+    if args.shots:
+        os.makedirs(args.shots, exist_ok=True)
+    run(args.app_dir, args.shots)
+
+
+if __name__ == "__main__":
+    main()
