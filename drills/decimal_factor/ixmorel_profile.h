@@ -1,0 +1,10 @@
+// The drill of multiplying whole numbers below 100 by 1.08 or 1.1.
+#pragma once
+
+#include "drill_profile.h"
+
+namespace drill {
+
+DrillProfile IxmorelProfile();
+
+}  // namespace drill
