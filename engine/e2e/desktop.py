@@ -52,6 +52,8 @@ class Desktop:
         self.env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                         NO_AT_BRIDGE="0", SDL_AUDIODRIVER=self.env.get("SDL_AUDIODRIVER", "dummy"))
         self.env.pop("WAYLAND_DISPLAY", None)
+        if not self.env.get("XDG_RUNTIME_DIR"):
+            self.env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="drill-runtime-")  # mkdtemp makes it 0700
         wm = subprocess.Popen(["metacity", "--sm-disable", "--replace"], env=self.env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.procs.append(wm)

@@ -30,9 +30,11 @@ def start_times(desk, args, folder):
     times = {name: [] for name, _ in programs}
     memory = {name: [] for name, _ in programs}
     timer = os.path.join(args.tools, "first_window_timer")
+    env = dict(desk.env)
+    env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)  # a pupil's desktop runs without a screen reader
     for _ in range(args.reps):
         for name, path in programs:  # interleaved: every program once per round
-            out = subprocess.run([timer, path], cwd=folder, env=desk.env, capture_output=True, text=True, timeout=60)
+            out = subprocess.run([timer, path], cwd=folder, env=env, capture_output=True, text=True, timeout=60)
             if out.returncode == 0:
                 ms, rss = out.stdout.split()
                 times[name].append(float(ms))
