@@ -42,6 +42,38 @@ def start_times(desk, args, folder):
     return times, memory
 
 
+def launcher_to_prompt(desk, args, folder):
+    """Milliseconds from the click on a menu entry to the drill's window and to its date prompt."""
+    launcher = os.path.join(args.app_dir, "Kerrowin")
+    if not os.path.exists(launcher):
+        return None
+    proc = desk.start(launcher, folder)
+    app = desktop.application("Kerrowin", proc.pid)
+    win = desktop.window(app, "「Kerrowin」 for Windows")
+    window_times, prompt_times = [], []
+    tool = os.path.join(args.tools, "maps_after_command")
+    for _ in range(args.reps):
+        bar = desktop.wait_for("the menu", lambda: next(
+            (c for c in desktop.descendants(win) if c.getRoleName() in ("menu", "menu item") and c.name == "メニュー"), None))
+        desk.click(bar)
+        entry = desktop.wait_for("the first entry", lambda: next(
+            (c for c in desktop.descendants(app) if c.getRoleName() == "menu item"
+             and c.name == "１けたのたしざん・ひきざん" and desktop.showing(c)), None))
+        x, y, w, h = desktop.extents(entry)
+        desk.xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2))
+        out = subprocess.run([tool, "2", "xdotool", "click", "1"], env=desk.env, capture_output=True, text=True,
+                             timeout=60)
+        lines = out.stdout.split()
+        if len(lines) == 2:
+            window_times.append(float(lines[0]))
+            prompt_times.append(float(lines[1]))
+        drill = desktop.application("orvalen", timeout=20)
+        os.kill(drill.get_process_id(), 15)
+        desktop.wait_for("the drill to end", lambda: all(a is None or a.name != "orvalen" for a in desktop.applications()))
+    proc.terminate()
+    return window_times, prompt_times
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--app-dir", required=True)
@@ -53,6 +85,7 @@ def main():
     print(f"Machine: {machine()}; virtual display Xvfb with metacity; {args.reps} interleaved rounds.\n")
     with desktop.Desktop() as desk:
         times, memory = start_times(desk, args, folder)
+        launcher = launcher_to_prompt(desk, args, folder)
     floor = statistics.median(times["minimal Qt Widgets program"])
     print("| program | exec to first window, median ms | worst ms | ratio to minimal Qt | peak resident MiB at start |")
     print("|---|---|---|---|---|")
@@ -62,6 +95,10 @@ def main():
             continue
         med = statistics.median(values)
         print(f"| {name} | {med:.1f} | {max(values):.1f} | {med / floor:.2f} | {max(memory[name]) / 1024:.1f} |")
+    if launcher and launcher[0]:
+        print(f"\nLauncher menu choice to the drill's question window: median {statistics.median(launcher[0]):.1f} ms, "
+              f"worst {max(launcher[0]):.1f} ms; to its date prompt: median {statistics.median(launcher[1]):.1f} ms, "
+              f"worst {max(launcher[1]):.1f} ms ({len(launcher[0])} runs; includes starting xdotool for the click).")
     extra = [os.path.join(args.build, "engine", "sound", "sound_bench"),
              os.path.join(args.build, "engine", "window", "answer_click_bench"),
              os.path.join(args.build, "launcher", "launcher_bench")]
