@@ -23,7 +23,8 @@ struct HistoryResult {
 std::u16string HistoryPath(std::u16string_view prefix, std::u16string_view myid);
 
 // The whole file in code page 932: the header line and rows 1 to lastnum (at most 20),
-// each line ended by CR LF.
+// each line ended by CR LF. Throws std::runtime_error on a system without a CP932
+// converter (WriteHistory reports that as Failed).
 std::string HistoryBytes(const ExerciseFields& fields);
 
 // Writes the exercise to the ID's history file, replacing an earlier one only once the new
