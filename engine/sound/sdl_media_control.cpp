@@ -1,0 +1,213 @@
+// SdlMediaControl: the command table on SDL2_mixer.
+#include "sdl_media_control.h"
+
+#include <alsa/asoundlib.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <cstdarg>
+#include <filesystem>
+#include <string>
+
+#include "utf8_name.h"
+
+namespace drill {
+namespace {
+
+// "Sound" has a channel of its own, so a new effect cuts off the one before it and never
+// touches the held file, which plays (when it is a wave) on the other channel.
+constexpr int kEffectChannel = 0;
+constexpr int kHeldChannel = 1;
+constexpr int kChannels = 2;
+
+constexpr int kFrequency = 44100;
+constexpr int kChannelsOut = 2;
+// Frames per device buffer: small enough that a cue is heard at once.
+constexpr int kBufferFrames = 1024;
+
+// The General MIDI sound font that ".mid" files play through.
+constexpr const char* kSoundFonts[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",
+};
+
+// SDL_mixer is one per process: a second control that finds it taken stays silent.
+std::atomic<bool> mixer_taken{false};
+
+void Quiet(void*, int, SDL_LogPriority, const char*) {}
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// Nothing about sound is ever shown to the pupil: not even on the terminal.
+void SilenceLibraries() {
+  SDL_LogSetOutputFunction(Quiet, nullptr);
+  snd_lib_error_set_handler(QuietAlsa);
+}
+
+void UseSoundFont() {
+  std::error_code error;
+  for (const char* path : kSoundFonts) {
+    if (std::filesystem::exists(path, error)) {
+      Mix_SetSoundFonts(path);
+      return;
+    }
+  }
+}
+
+// The name as SDL opens it; empty when it cannot name a file (an embedded NUL would
+// otherwise name another, shorter file).
+std::string PathOf(const std::u16string& name) {
+  std::string path = Utf8Name(name);
+  if (path.find('\0') != std::string::npos) return {};
+  return path;
+}
+
+}  // namespace
+
+SdlMediaControl::SdlMediaControl() = default;
+
+SdlMediaControl::~SdlMediaControl() {
+  if (device_ != Device::Open) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  CloseHeld();
+  if (effect_chunk_) Mix_FreeChunk(effect_chunk_);
+  effect_chunk_ = nullptr;
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  if (owns_mixer_) mixer_taken = false;
+}
+
+void SdlMediaControl::SetFileName(std::u16string name) { file_name_ = std::move(name); }
+
+void SdlMediaControl::SetCommand(std::u16string_view command) {
+  switch (ParseMediaCommand(command)) {
+    case MediaCommand::Close: CloseHeld(); break;
+    case MediaCommand::Stop: StopHeld(); break;
+    case MediaCommand::Open: OpenHeld(); break;
+    case MediaCommand::Sound: SoundEffect(); break;
+    case MediaCommand::Play: PlayHeld(); break;
+    case MediaCommand::Unknown: break;
+  }
+}
+
+// The device opens on the first command that needs it, never earlier, so it cannot hold
+// up a program's first window. A device that failed to open is not tried again: every
+// later cue would pay for the attempt.
+bool SdlMediaControl::DeviceReady() {
+  if (device_ == Device::NotOpened) OpenDevice();
+  return device_ == Device::Open;
+}
+
+void SdlMediaControl::OpenDevice() {
+  device_ = Device::Failed;
+  if (mixer_taken.exchange(true)) return;
+  owns_mixer_ = true;
+  SilenceLibraries();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    mixer_taken = false;
+    owns_mixer_ = false;
+    return;
+  }
+  Mix_Init(MIX_INIT_MID);
+  if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannelsOut, kBufferFrames, nullptr, 0) !=
+      0) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    mixer_taken = false;
+    owns_mixer_ = false;
+    return;
+  }
+  Mix_AllocateChannels(kChannels);
+  UseSoundFont();
+  device_ = Device::Open;
+}
+
+void SdlMediaControl::CloseHeld() {
+  if (held_chunk_) {
+    Mix_HaltChannel(kHeldChannel);
+    Mix_FreeChunk(held_chunk_);
+    held_chunk_ = nullptr;
+  }
+  if (held_music_) {
+    Mix_HaltMusic();
+    Mix_FreeMusic(held_music_);
+    held_music_ = nullptr;
+  }
+  held_kind_ = MediaKind::Unsupported;
+  held_progress_ = Progress::AtStart;
+}
+
+bool SdlMediaControl::HeldIsPlaying() const {
+  if (held_progress_ != Progress::Playing) return false;
+  if (held_chunk_) return Mix_Playing(kHeldChannel) != 0;
+  if (held_music_) return Mix_PlayingMusic() != 0;
+  return false;
+}
+
+// The held file keeps its place: a later "Play" goes on from where it stopped.
+void SdlMediaControl::StopHeld() {
+  if (!HeldIsPlaying()) {
+    if (held_progress_ == Progress::Playing) held_progress_ = Progress::Done;
+    return;
+  }
+  if (held_chunk_) Mix_Pause(kHeldChannel);
+  if (held_music_) Mix_PauseMusic();
+  held_progress_ = Progress::Stopped;
+}
+
+void SdlMediaControl::OpenHeld() {
+  CloseHeld();
+  const MediaKind kind = MediaKindOf(file_name_);
+  if (kind == MediaKind::Unsupported) return;
+  const std::string path = PathOf(file_name_);
+  if (path.empty() || !DeviceReady()) return;
+  if (kind == MediaKind::Wave) {
+    held_chunk_ = Mix_LoadWAV(path.c_str());
+  } else {
+    held_music_ = Mix_LoadMUS(path.c_str());
+  }
+  if (held_chunk_ || held_music_) held_kind_ = kind;
+}
+
+void SdlMediaControl::PlayHeld() {
+  if (!held_chunk_ && !held_music_) return;
+  switch (held_progress_) {
+    case Progress::AtStart:
+      if (held_chunk_) {
+        if (Mix_PlayChannel(kHeldChannel, held_chunk_, 0) < 0) return;
+      } else if (Mix_PlayMusic(held_music_, 0) != 0) {
+        return;
+      }
+      held_progress_ = Progress::Playing;
+      break;
+    case Progress::Stopped:
+      if (held_chunk_) Mix_Resume(kHeldChannel);
+      if (held_music_) Mix_ResumeMusic();
+      held_progress_ = Progress::Playing;
+      break;
+    case Progress::Playing:
+    case Progress::Done:
+      break;
+  }
+}
+
+void SdlMediaControl::SoundEffect() {
+  // A new "Sound" cuts off the earlier one, even when its own file then fails to play.
+  if (effect_chunk_) {
+    Mix_HaltChannel(kEffectChannel);
+    Mix_FreeChunk(effect_chunk_);
+    effect_chunk_ = nullptr;
+  }
+  const std::string path = PathOf(file_name_);
+  if (path.empty() || MediaKindOf(file_name_) != MediaKind::Wave || !DeviceReady()) return;
+  effect_chunk_ = Mix_LoadWAV(path.c_str());
+  if (effect_chunk_) Mix_PlayChannel(kEffectChannel, effect_chunk_, 0);
+}
+
+}  // namespace drill
