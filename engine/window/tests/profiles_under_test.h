@@ -1,0 +1,18 @@
+// Every drill profile whose windows the layout tests check: add a drill in one place.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drill_profile.h"
+
+namespace drill::testing {
+
+struct ProfileUnderTest {
+  std::string name;
+  DrillProfile (*make)();
+};
+
+const std::vector<ProfileUnderTest>& ProfilesUnderTest();
+
+}  // namespace drill::testing
