@@ -35,8 +35,8 @@ double TimeCue(drill::MediaControl& control, const drill::Cue& cue) {
 
 void PrintRow(const char* name, std::vector<double> times) {
   std::sort(times.begin(), times.end());
-  std::printf("%-22s %8zu %12.1f %12.1f\n", name, times.size(), times[times.size() / 2],
-              times.back());
+  std::printf("%-22s %8zu %12.1f %12.1f %12.1f\n", name, times.size(), times[times.size() / 2],
+              times[times.size() * 99 / 100], times.back());
 }
 
 }  // namespace
@@ -60,7 +60,8 @@ int main() {
     const double first = TimeCue(control, drill::kNextProblemCue);
     std::printf("%-22s %12.1f us\n", "first cue (opens)", first);
 
-    std::printf("%-22s %8s %12s %12s\n", "cue", "count", "median us", "worst us");
+    std::printf("%-22s %8s %12s %12s %12s\n", "cue", "count", "median us", "99% us",
+                "worst us");
     const std::pair<const char*, const drill::Cue*> cues[] = {
         {"right answer", &drill::kRightAnswerCue},
         {"wrong answer", &drill::kWrongAnswerCue},
