@@ -2,6 +2,7 @@
 #include "sdl_media_control.h"
 
 #include <alsa/asoundlib.h>
+#include <fluidsynth.h>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -38,11 +39,15 @@ std::atomic<bool> mixer_taken{false};
 
 void Quiet(void*, int, SDL_LogPriority, const char*) {}
 void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+void QuietSynth(int, const char*, void*) {}
 
 // Nothing about sound is ever shown to the pupil: not even on the terminal.
 void SilenceLibraries() {
   SDL_LogSetOutputFunction(Quiet, nullptr);
   snd_lib_error_set_handler(QuietAlsa);
+  for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) {
+    fluid_set_log_function(level, QuietSynth, nullptr);
+  }
 }
 
 void UseSoundFont() {

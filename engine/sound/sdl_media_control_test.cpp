@@ -304,6 +304,9 @@ TEST_P(DeadDevice, EveryCommandRunsQuietly) {
   WriteTone("Chimes.wav", 0.2, 440, 0.4);
   WriteTone("endpinpon.wav", 0.2, 440, 0.4);
   WriteShortTune("smusic.mid");
+  // A tune whose track runs off the end: the synthesizer has things to say about it.
+  std::ofstream("broken.mid", std::ios::binary)
+      << std::string("MThd\0\0\0\6\0\1\0\1\1\xE0MTrk\0\0\0\x10\0\xFF\1\xFF\xFF\xFF\xFFgarbage", 36);
   UseDriver(GetParam());
   setenv("PULSE_SERVER", "unix:/nonexistent/pulse/native", 1);
   testing::internal::CaptureStderr();
@@ -312,6 +315,11 @@ TEST_P(DeadDevice, EveryCommandRunsQuietly) {
     SdlMediaControl control;
     RunEveryCommand(control);
     RunEveryCommand(control);
+    control.SetFileName(u"broken.mid");
+    control.SetCommand(u"Open");
+    control.SetCommand(u"Play");
+    // Time for the mixer to get into the broken track, where the synthesizer complains.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
   const std::string out = testing::internal::GetCapturedStdout();
   const std::string err = testing::internal::GetCapturedStderr();

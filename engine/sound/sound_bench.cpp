@@ -42,7 +42,8 @@ void PrintRow(const char* name, std::vector<double> times) {
 }  // namespace
 
 int main() {
-  const fs::path folder = fs::temp_directory_path() / ("sound-bench-" + std::to_string(std::random_device{}()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("sound-bench-" + std::to_string(std::random_device{}()));
   fs::create_directories(folder);
   fs::current_path(folder);
   for (const drill::CueSound& sound : drill::MakeCueSounds()) {
