@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "media_command.h"
 #include "utf8_name.h"
 
 namespace drill {
@@ -83,7 +84,7 @@ SdlMediaControl::~SdlMediaControl() {
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-  if (owns_mixer_) mixer_taken = false;
+  mixer_taken = false;
 }
 
 void SdlMediaControl::SetFileName(std::u16string name) { file_name_ = std::move(name); }
@@ -110,12 +111,10 @@ bool SdlMediaControl::DeviceReady() {
 void SdlMediaControl::OpenDevice() {
   device_ = Device::Failed;
   if (mixer_taken.exchange(true)) return;
-  owns_mixer_ = true;
   SilenceLibraries();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     mixer_taken = false;
-    owns_mixer_ = false;
     return;
   }
   Mix_Init(MIX_INIT_MID);
@@ -125,7 +124,6 @@ void SdlMediaControl::OpenDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     mixer_taken = false;
-    owns_mixer_ = false;
     return;
   }
   Mix_AllocateChannels(kChannels);
@@ -144,7 +142,6 @@ void SdlMediaControl::CloseHeld() {
     Mix_FreeMusic(held_music_);
     held_music_ = nullptr;
   }
-  held_kind_ = MediaKind::Unsupported;
   held_progress_ = Progress::AtStart;
 }
 
@@ -177,7 +174,6 @@ void SdlMediaControl::OpenHeld() {
   } else {
     held_music_ = Mix_LoadMUS(path.c_str());
   }
-  if (held_chunk_ || held_music_) held_kind_ = kind;
 }
 
 void SdlMediaControl::PlayHeld() {

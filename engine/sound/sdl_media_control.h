@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "media_command.h"
 #include "media_control.h"
 
 struct Mix_Chunk;
@@ -41,8 +40,6 @@ class SdlMediaControl : public MediaControl {
 
   std::u16string file_name_;
   Device device_ = Device::NotOpened;
-  bool owns_mixer_ = false;
-  MediaKind held_kind_ = MediaKind::Unsupported;
   Mix_Chunk* held_chunk_ = nullptr;
   _Mix_Music* held_music_ = nullptr;
   Progress held_progress_ = Progress::AtStart;

@@ -328,9 +328,10 @@ TEST_P(DeadDevice, EveryCommandRunsQuietly) {
   EXPECT_EQ(err, "");
 }
 
-// "dummy" plays into nothing; the others find no device at all, or no such driver.
+// "dummy" plays into nothing; the others find no device at all, or no such driver; an
+// empty name lets SDL try every driver it has.
 INSTANTIATE_TEST_SUITE_P(Drivers, DeadDevice,
-                         testing::Values("dummy", "no-such-driver", "alsa", "pulseaudio"));
+                         testing::Values("dummy", "no-such-driver", "alsa", "pulseaudio", ""));
 
 TEST_F(DiskDriver, ASecondControlStaysSilentWhileTheFirstHoldsTheMixer) {
   WriteTone("Chimes.wav", 0.3, 440, 0.4);
