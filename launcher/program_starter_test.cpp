@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -124,6 +125,17 @@ TEST_F(Places, ASpawnThatFailsIsReported) {
   ProgramStarter starter(spawner, [this] { return All(); });
   EXPECT_EQ(starter.Start(u"orvalen.exe"), StartOutcome::NotStarted);
   EXPECT_EQ(spawner.spawns.size(), 1u);
+}
+
+TEST_F(Places, TheRealPlacesAreTheProgramsFolderTheCurrentFolderOfTheMomentAndPath) {
+  TestApplication();
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(Folder("current")));
+  const SearchPlaces places = SearchPlaces::OfThisProcess();
+  ASSERT_TRUE(QDir::setCurrent(before));
+  EXPECT_EQ(places.programFolder, QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+  EXPECT_EQ(QFileInfo(places.currentFolder).canonicalFilePath(), QFileInfo(Folder("current")).canonicalFilePath());
+  EXPECT_EQ(places.path, qEnvironmentVariable("PATH"));
 }
 
 // The files `ran.<pid>` that started copies of the script left, each holding that copy's folder.
