@@ -1,11 +1,27 @@
 #include "qt_dialogs.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "input_box.h"
 #include "qt_text.h"
 
 namespace drill {
+namespace {
+
+// A message box as narrow as its text would cut a drill's long title short in the title
+// bar; it is widened to show the whole title, and offers no close box beside Yes and No.
+void FitTitle(QMessageBox& box) {
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 96;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
+}  // namespace
 
 std::u16string QtDialogs::InputBox(QWidget* parent, const std::u16string& prompt, const std::u16string& title) {
   drill::InputBox box(parent, ToQ(prompt), ToQ(title));
@@ -18,6 +34,7 @@ bool QtDialogs::ConfirmEnd(QWidget* parent, const std::u16string& title) {
   box.setObjectName(QStringLiteral("ConfirmEnd"));
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::No);
+  FitTitle(box);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -1,6 +1,7 @@
 // Every drill profile whose windows the layout tests check: add a drill in one place.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace drill::testing {
 struct ProfileUnderTest {
   std::string name;
   DrillProfile (*make)();
+  friend void PrintTo(const ProfileUnderTest& p, std::ostream* os) { *os << p.name; }
 };
 
 const std::vector<ProfileUnderTest>& ProfilesUnderTest();

@@ -206,6 +206,7 @@ struct RepeatCase {
   bool norepeat;
   std::vector<std::string> expected;  // what problem 3's "つぎへ" does
   QString shown;                      // the problem it then shows
+  friend void PrintTo(const RepeatCase& c, std::ostream* os) { *os << (c.norepeat ? "norepeat" : "repeats allowed"); }
 };
 
 class RepeatCheck : public QuestionFixture, public ::testing::WithParamInterface<RepeatCase> {};
@@ -273,6 +274,7 @@ struct OddAnswer {
   const char* name;
   QString text;
   bool right;  // for 3 + 4
+  friend void PrintTo(const OddAnswer& a, std::ostream* os) { *os << a.name; }
 };
 
 class AnyTextGivesAVerdict : public QuestionFixture, public ::testing::WithParamInterface<OddAnswer> {};
