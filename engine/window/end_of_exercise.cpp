@@ -19,8 +19,8 @@ QString FullPath(const std::u16string& relative) {
 }  // namespace
 
 void QuestionWindow::EndClicked() {
-  // Nothing to end before the start, nor twice; and one end question at a time.
-  if (!started_ || ending_ || results_) return;
+  // Nothing to end before the start has put up problem 1, nor twice; one end question at a time.
+  if (fields_.n < 1 || ending_ || results_) return;
   ending_ = true;
   if (fields_.n <= kProblemsPerExercise) {
     PlayCue(services_.media, kEndAskedCue);
