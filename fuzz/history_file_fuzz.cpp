@@ -3,6 +3,7 @@
 // form "…","…",N,"…" CR LF with every item in its place.
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <iconv.h>
 #include <unistd.h>
 
@@ -21,17 +22,18 @@
 #include "fuzz_input.h"
 #include "history_file.h"
 
+namespace fs = std::filesystem;
+
 namespace drill::fuzz {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::array<std::u16string_view, 10> kPrefixes = {
     u"rirekidata\\Forvalen", u"rirekidata\\Feskorat", u"rirekidata\\Ffalvino", u"rirekidata\\Fhulvane",
     u"rirekidata\\Fixmorel", u"rirekidata\\Fjelkarno", u"rirekidata\\Fkovraine", u"rirekidata\\Flunmesko",
     u"rirekidata\\Fmirvola", u"rirekidata\\Fnostrelo"};
 constexpr std::size_t kMostFilesKept = 40;
-constexpr std::size_t kLongestName = 255;  // bytes in one file-name component here
+constexpr std::size_t kLongestName = 255;
+constexpr std::string_view kFolderStem = "drill-history-";  // then the process id  // bytes in one file-name component here
 
 fs::path g_top;    // the current folder while an input runs, holding only rirekidata/
 int g_home = -1;   // the folder the fuzzer was started in, for its own relative paths
@@ -189,25 +191,37 @@ ExerciseFields TakeFields(FuzzedDataProvider& in) {
   return fields;
 }
 
+// Folders of runs that were stopped by a signal, which skips the clean-up at exit.
+void RemoveStaleFolders(const fs::path& base) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(base, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(kFolderStem, 0) != 0) continue;
+    const long pid = std::strtol(name.c_str() + kFolderStem.size(), nullptr, 10);
+    if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), error);
+  }
+}
+
 }  // namespace
 }  // namespace drill::fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  namespace fs = std::filesystem;
-  const char* base = std::getenv("DRILL_FUZZ_TMP");
-  std::string pattern = std::string(base ? base : (fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp")) + "/drill-history-XXXXXX";
-  drill::fuzz::Require(mkdtemp(pattern.data()) != nullptr, "a temporary folder");
-  drill::fuzz::g_top = pattern;
-  fs::create_directory(drill::fuzz::g_top / "rirekidata");
-  drill::fuzz::g_home = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  drill::fuzz::Require(drill::fuzz::g_home >= 0, "the start folder can be returned to");
-  std::atexit([] { std::error_code ignored; fs::remove_all(drill::fuzz::g_top, ignored); });
+  using namespace drill::fuzz;
+  const char* chosen = std::getenv("DRILL_FUZZ_TMP");
+  const fs::path base = chosen ? chosen : (fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp");
+  RemoveStaleFolders(base);
+  std::string pattern = (base / (std::string(kFolderStem) + std::to_string(getpid()) + "-XXXXXX")).string();
+  Require(mkdtemp(pattern.data()) != nullptr, "a temporary folder");
+  g_top = pattern;
+  fs::create_directory(g_top / "rirekidata");
+  g_home = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  Require(g_home >= 0, "the start folder can be returned to");
+  std::atexit([] { std::error_code ignored; fs::remove_all(g_top, ignored); });
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace drill::fuzz;
-  namespace fs = std::filesystem;
   FuzzedDataProvider in(data, size);
   const std::u16string_view prefix = kPrefixes[in.ConsumeIntegralInRange<std::size_t>(0, kPrefixes.size() - 1)];
   const bool keepFile = in.ConsumeBool();
