@@ -1,6 +1,7 @@
 """A real desktop for end-to-end tests: Xvfb, metacity and AT-SPI, driven as a pupil would with xdotool."""
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -139,18 +140,20 @@ def windows(app):
 
 
 def window(app, title, timeout=20):
-    return wait_for(f"window '{title}'",
-                    lambda: next((w for w in windows(app) if w is not None and w.name == title), None), timeout)
+    """A window of the program on the screen, by its title."""
+    return wait_for(f"window '{title}'", lambda: next(
+        (w for w in windows(app) if w is not None and w.name == title and showing(w)), None), timeout)
 
 
 def descendants(acc):
+    """Every node below `acc`, in the order a reader meets them."""
     stack = [acc]
     while stack:
         node = stack.pop()
         if node is None:
             continue
         yield node
-        stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+        stack.extend(reversed([node.getChildAtIndex(i) for i in range(node.childCount)]))
 
 
 def control(win, name, timeout=10):
@@ -159,8 +162,23 @@ def control(win, name, timeout=10):
                     lambda: next((c for c in descendants(win) if c.description == name), None), timeout)
 
 
+def controls(win):
+    """Every named control of a window at once: one walk of the tree instead of one per lookup."""
+    return {c.description: c for c in descendants(win) if c.description}
+
+
 def find_role(win, role_name, name=None):
     return [c for c in descendants(win) if c.getRoleName() == role_name and (name is None or c.name == name)]
+
+
+def button(win, caption):
+    """A push button by its caption; a message box's standard buttons carry their access key, as in "はい(Y)"."""
+    def probe():
+        for b in find_role(win, "push button"):
+            if b.name == caption or re.fullmatch(re.escape(caption) + r"\([A-Z]\)", b.name or ""):
+                return b
+        return None
+    return wait_for(f"the button {caption}", probe)
 
 
 def text_of(acc):

@@ -38,11 +38,11 @@ def answer_prompt(desk, app, title, text):
     d.wait_for("the prompt to close", lambda: all(w.name != title for w in d.windows(app)))
 
 
-def type_answer(desk, win, drill, texts, click_first):
+def type_answer(desk, named, drill, texts, click_first):
     """Types the answer: into the focused box, or after clicking into each box."""
     names = ["Text1"] if drill.boxes == 1 else ["Text1(0)", "Text1(1)"]
     for index, (name, text) in enumerate(zip(names, texts)):
-        box = d.control(win, name)
+        box = named[name]
         if click_first or index > 0:
             desk.click(box)
         d.wait_for(f"{name} to have the focus", lambda: d.focused(box))
@@ -63,16 +63,17 @@ def run(drill, app_dir, shots):
         answer_prompt(desk, app, ID_TITLE, pupil_id)
 
         win = d.window(app, drill.caption)
-        counter = d.control(win, "Label(5)")
-        mark = d.control(win, "Label(4)")
+        d.control(win, "Command3")
+        named = d.controls(win)
+        counter, mark = named["Label(5)"], named["Label(4)"]
         d.wait_for("problem 1's counter", lambda: d.text_of(counter) == "［もんだい 1］")
         ids = d.wait_for("the question window on the screen", lambda: desk.window_ids(proc.pid))
         left, top, width, height = drill.window
         check(desk.client_geometry(ids[0]) == (px(left), px(top), px(width), px(height)),
               f"client area {desk.client_geometry(ids[0])}, layout wants {(px(left), px(top), px(width), px(height))}")
 
-        boxes = [d.control(win, f"Label({k})") for k in range(3)]
-        answer_button, next_button, end_button = (d.control(win, f"Command{k}") for k in (1, 2, 3))
+        boxes = [named[f"Label({k})"] for k in range(3)]
+        answer_button, next_button, end_button = (named[f"Command{k}"] for k in (1, 2, 3))
         check(not d.enabled(next_button), "つぎへ is enabled before a right answer")
         problems = []
         for n in range(1, 21):
@@ -80,21 +81,21 @@ def run(drill, app_dir, shots):
             right = answers(drill, first, op, second)
             if n == 1:
                 wrong = [str(int(float(right[0])) + 1)] + right[1:]
-                type_answer(desk, win, drill, wrong, click_first=drill.boxes == 2)
+                type_answer(desk, named, drill, wrong, click_first=drill.boxes == 2)
                 desk.click(answer_button)
                 d.wait_for("the wrong mark", lambda: d.text_of(mark) == "×")
                 check(d.enabled(answer_button) and not d.enabled(next_button), "buttons after a wrong answer")
                 if shots:
                     desk.screenshot(os.path.join(shots, f"{drill.name}-wrong.png"), ids[0])
-                type_answer(desk, win, drill, right, click_first=drill.boxes == 2)
+                type_answer(desk, named, drill, right, click_first=drill.boxes == 2)
                 d.wait_for("the mark cleared by typing", lambda: d.text_of(mark) == "")
             else:
-                type_answer(desk, win, drill, right, click_first=False)
+                type_answer(desk, named, drill, right, click_first=False)
             desk.click(answer_button)
             if n < 20:
                 d.wait_for(f"the right mark on problem {n}", lambda: d.text_of(mark) == "◎")
             else:
-                reward = d.control(win, "Image4")
+                reward = named["Image4"]
                 d.wait_for("the reward picture", lambda: d.showing(reward) and not d.showing(mark))
             if n == 1 and shots:
                 desk.screenshot(os.path.join(shots, f"{drill.name}.png"), ids[0])
@@ -109,19 +110,22 @@ def run(drill, app_dir, shots):
 
         desk.click(end_button)  # after 終: no question
         results = d.window(app, RESULTS_CAPTION)
-        d.wait_for("the question window to close", lambda: all(w.name != drill.caption for w in d.windows(app)))
+        d.wait_for("the question window to close", lambda: not any(w.name == drill.caption and d.showing(w) for w in d.windows(app)))
         rids = d.wait_for("the results window on the screen", lambda: desk.window_ids(proc.pid))
         rleft, rtop = drill.results
         check(desk.client_geometry(rids[0]) == (px(rleft), px(rtop), 889, 526),
               f"results client area {desk.client_geometry(rids[0])}")
-        check(d.text_of(d.control(results, "labid")) == pupil_id, "labid")
-        check(d.text_of(d.control(results, "labdate")) == date_text, "labdate")
+        d.control(results, "Command1")
+        cells = d.controls(results)
+        check(d.text_of(cells["labid"]) == pupil_id, "labid")
+        check(d.text_of(cells["labdate"]) == date_text, "labdate")
         for k, text in enumerate(problems, start=1):
-            check(d.text_of(d.control(results, f"m({k})")) == text, f"m({k}) reads {d.text_of(d.control(results, f'm({k})'))!r}")
-            time_cell = d.text_of(d.control(results, f"tt({k})"))
+            shown = d.text_of(cells[f"m({k})"])
+            check(shown == text, f"m({k}) reads {shown!r}, not {text!r}")
+            time_cell = d.text_of(cells[f"tt({k})"])
             if time_cell:
                 check(re.fullmatch(r" (\d+(\.\d)?|\.\d)", time_cell), f"tt({k}) reads {time_cell!r}")
-                check(d.text_of(d.control(results, f"gotou({k})")) == (" 1" if k == 1 else " 0"), f"gotou({k})")
+                check(d.text_of(cells[f"gotou({k})"]) == (" 1" if k == 1 else " 0"), f"gotou({k})")
         if shots:
             desk.screenshot(os.path.join(shots, f"{drill.name}-results.png"), rids[0])
 
@@ -129,7 +133,7 @@ def run(drill, app_dir, shots):
         question = d.window(app, drill.msgtitle)
         check(any(c.name == END_QUESTION or d.text_of(c) == END_QUESTION for c in d.descendants(question)),
               "the end question's text")
-        desk.click(d.wait_for("はい", lambda: d.find_role(question, "push button", "はい"))[0])
+        desk.click(d.button(question, "はい"))
         code = proc.wait(timeout=20)
         check(code == 0, f"exit code {code}")
 

@@ -28,7 +28,7 @@ def menu_items(app):
     items = []
     for node in d.descendants(app):
         role = node.getRoleName()
-        if role == "menu item" and node.name:
+        if role == "menu item" and node.name and node.name != "メニュー":  # the bar's own entry
             items.append((node.name, node))
         elif role == "separator":
             items.append((None, node))
@@ -53,7 +53,12 @@ def run(app_dir, shots):
         app = d.application("Kerrowin", proc.pid)
         win = d.window(app, CAPTION)
         ids = d.wait_for("the launcher on the screen", lambda: desk.window_ids(proc.pid))
-        check(desk.client_geometry(ids[0]) == (275, 203, 497, 275), f"client area {desk.client_geometry(ids[0])}")
+        # The menu bar sits above the client area, inside the X window but outside the layout's measures.
+        bar = d.wait_for("the menu bar", lambda: d.find_role(win, "menu bar"))[0]
+        bar_height = d.extents(bar)[3]
+        x, y, width, height = desk.client_geometry(ids[0])
+        check((x, y + bar_height, width, height - bar_height) == (275, 203, 497, 275),
+              f"client area below a {bar_height} px menu bar: {(x, y + bar_height, width, height - bar_height)}")
 
         open_menu(desk, win)
         entries = d.wait_for("the open menu", lambda: [e for e in visible_entries(app)] if len(visible_entries(app)) >= 15 else None)
@@ -69,18 +74,21 @@ def run(app_dir, shots):
         drill_pid = drill.get_process_id()
         check(os.path.realpath(f"/proc/{drill_pid}/cwd") == os.path.realpath(folder), "the drill's current folder")
 
-        end_button = d.control(win, "Command2")
+        # The drill's window now covers the launcher: bring the launcher forward, as a pupil would.
+        desk.xdotool("windowactivate", "--sync", ids[0])
+        end_button = d.button(win, "おわり")
         desk.click(end_button)
         question = d.window(app, END_TITLE)
-        desk.click(d.wait_for("いいえ", lambda: d.find_role(question, "push button", "いいえ"))[0])
+        desk.click(d.button(question, "いいえ"))
         d.wait_for("the question to close", lambda: all(w.name != END_TITLE for w in d.windows(app)))
         time.sleep(0.3)
         check(proc.poll() is None, "the launcher ended on No")
 
         desk.click(end_button)
         question = d.window(app, END_TITLE)
-        desk.click(d.wait_for("はい", lambda: d.find_role(question, "push button", "はい"))[0])
-        check(proc.wait(timeout=20) == 0, "the launcher's exit code")
+        desk.click(d.button(question, "はい"))
+        code = proc.wait(timeout=20)
+        check(code == 0, f"the launcher's exit code {code}")
         check(os.path.exists(f"/proc/{drill_pid}"), "the started drill ended with the launcher")
         os.kill(drill_pid, 15)
     print("Kerrowin: window, menu, a started drill and the end question checked")
