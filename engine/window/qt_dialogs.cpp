@@ -1,8 +1,6 @@
 #include "qt_dialogs.h"
 
-#include <QGridLayout>
 #include <QMessageBox>
-#include <QSpacerItem>
 
 #include "input_box.h"
 #include "qt_text.h"
@@ -14,11 +12,10 @@ namespace {
 // bar; it is widened to show the whole title, and offers no close box beside Yes and No.
 void FitTitle(QMessageBox& box) {
   box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  auto* grid = qobject_cast<QGridLayout*>(box.layout());
-  if (!grid) return;
-  const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 96;
-  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
-                grid->columnCount());
+  // QMessageBox sizes itself to its text; a minimum width on its text label is the one
+  // handle it offers. (Adding items to its internal layout corrupted memory at exit.)
+  const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 48;
+  box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }").arg(width));
 }
 
 }  // namespace
