@@ -53,8 +53,13 @@ class Desktop:
         self.env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                         NO_AT_BRIDGE="0", SDL_AUDIODRIVER=self.env.get("SDL_AUDIODRIVER", "dummy"))
         self.env.pop("WAYLAND_DISPLAY", None)
-        if not self.env.get("XDG_RUNTIME_DIR"):
-            self.env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="drill-runtime-")  # mkdtemp makes it 0700
+        # The accessibility bus puts its socket in the runtime folder: each desktop gets its own,
+        # so tests running side by side never meet on one bus.
+        self.env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="drill-runtime-")  # mkdtemp makes it 0700
+        os.environ.update(DISPLAY=self.display, XDG_RUNTIME_DIR=self.env["XDG_RUNTIME_DIR"])
+        subprocess.run(["dbus-update-activation-environment", f"DISPLAY={self.display}",
+                        f"XDG_RUNTIME_DIR={self.env['XDG_RUNTIME_DIR']}"], env=self.env, check=True,
+                       capture_output=True)
         wm = subprocess.Popen(["metacity", "--sm-disable", "--replace"], env=self.env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.procs.append(wm)
