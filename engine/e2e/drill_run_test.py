@@ -129,6 +129,9 @@ def run(drill, app_dir, shots):
         if shots:
             desk.screenshot(os.path.join(shots, f"{drill.name}-results.png"), rids[0])
 
+        with open(f"/proc/{proc.pid}/status") as status:
+            peak = next(line.split()[1] for line in status if line.startswith("VmHWM:"))
+        print(f"{drill.name}: peak resident memory during the exercise {int(peak) / 1024:.1f} MiB")
         desk.click(d.control(results, "Command1"))
         question = d.window(app, drill.msgtitle)
         check(any(c.name == END_QUESTION or d.text_of(c) == END_QUESTION for c in d.descendants(question)),

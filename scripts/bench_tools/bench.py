@@ -99,6 +99,13 @@ def main():
         print(f"\nLauncher menu choice to the drill's question window: median {statistics.median(launcher[0]):.1f} ms, "
               f"worst {max(launcher[0]):.1f} ms; to its date prompt: median {statistics.median(launcher[1]):.1f} ms, "
               f"worst {max(launcher[1]):.1f} ms ({len(launcher[0])} runs; includes starting xdotool for the click).")
+    exercise = subprocess.run(["dbus-run-session", "--", "/usr/bin/python3",
+                               os.path.join(os.path.dirname(desktop.__file__), "drill_run_test.py"),
+                               "--app-dir", args.app_dir, "--program", "orvalen"],
+                              capture_output=True, text=True, timeout=300)
+    for line in exercise.stdout.splitlines():
+        if "peak resident memory" in line or line.startswith("took"):
+            print(f"\nWhole exercise of orvalen on the virtual display: {line}")
     extra = [os.path.join(args.build, "engine", "sound", "sound_bench"),
              os.path.join(args.build, "engine", "window", "answer_click_bench"),
              os.path.join(args.build, "launcher", "launcher_bench")]
