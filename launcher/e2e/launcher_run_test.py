@@ -94,14 +94,56 @@ def run(app_dir, shots):
     print("Kerrowin: window, menu, a started drill and the end question checked")
 
 
+def loudest_sample(path, start=0):
+    """The largest magnitude among the 16-bit samples SDL's disk driver wrote from byte `start` on."""
+    with open(path, "rb") as f:
+        f.seek(start)
+        data = f.read()
+    samples = memoryview(data[: len(data) // 2 * 2]).cast("h")
+    return max((abs(v) for v in samples), default=0), len(data)
+
+
+def run_sound(app_dir, with_music):
+    """The music at the first activation and the end sound, as SDL's disk driver records them."""
+    folder = d.run_folder(app_dir)
+    if not with_music:
+        os.remove(os.path.join(folder, "smusic.mid"))
+    recording = os.path.join(folder, "out.raw")
+    with d.Desktop() as desk:
+        proc = desk.start(os.path.join(app_dir, "Kerrowin"), folder,
+                          {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": recording})
+        app = d.application("Kerrowin", proc.pid)
+        win = d.window(app, CAPTION)
+        time.sleep(1.5)
+        music, heard = d.wait_for("the disk driver's recording", lambda: os.path.exists(recording) and
+                                  loudest_sample(recording))
+        if with_music:
+            check(music > 1000, f"the music is silent (loudest sample {music})")
+        else:
+            check(music == 0, f"sound without smusic.mid (loudest sample {music})")
+        desk.click(d.button(win, "おわり"))
+        question = d.window(app, END_TITLE)
+        time.sleep(1.0)
+        end_sound, _ = loudest_sample(recording, heard)
+        check(end_sound > 1000, f"the end sound is silent (loudest sample {end_sound})")
+        desk.click(d.button(question, "はい"))
+        code = proc.wait(timeout=20)
+        check(code == 0, f"the launcher's exit code {code}")
+    print(f"Kerrowin: {'music' if with_music else 'no music file'} and the end sound recorded as expected")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--app-dir", required=True)
     parser.add_argument("--shots", default="")
+    parser.add_argument("--sound", choices=["music", "no-music"], help="check what is heard instead")
     args = parser.parse_args()
     if args.shots:
         os.makedirs(args.shots, exist_ok=True)
-    run(args.app_dir, args.shots)
+    if args.sound:
+        run_sound(args.app_dir, args.sound == "music")
+    else:
+        run(args.app_dir, args.shots)
 
 
 if __name__ == "__main__":
