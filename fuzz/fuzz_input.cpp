@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "scripted_random.h"
+#include "utf8_text.h"
 
 namespace drill::fuzz {
 
@@ -44,41 +45,10 @@ float TakeDraw(FuzzedDataProvider& in) {
   }
 }
 
-std::string Utf8(std::u16string_view text) {
-  std::string out;
-  auto put = [&](char32_t cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  };
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const char32_t ch = text[k];
-    if (ch >= 0xD800 && ch <= 0xDBFF && k + 1 < text.size() && text[k + 1] >= 0xDC00 && text[k + 1] <= 0xDFFF) {
-      put(0x10000 + ((ch - 0xD800) << 10) + (text[k + 1] - 0xDC00));
-      ++k;
-    } else {
-      put(ch >= 0xD800 && ch <= 0xDFFF ? 0xFFFD : ch);
-    }
-  }
-  return out;
-}
-
 void Fail(std::string_view what, std::u16string_view detail) {
   std::fprintf(stderr, "\nproperty broken: %.*s\n", static_cast<int>(what.size()), what.data());
   if (!detail.empty()) {
-    const std::string shown = Utf8(detail);
+    const std::string shown = Utf8FromUtf16(detail);
     std::fprintf(stderr, "  with: \"%s\"\n", shown.c_str());
   }
   std::abort();

@@ -20,9 +20,6 @@ std::vector<std::u16string> TakeAnswers(FuzzedDataProvider& in);
 // (0, one half, the largest float below 1, and a few steps either side of a fraction j / d).
 float TakeDraw(FuzzedDataProvider& in);
 
-// UTF-8 for file names and messages; a lone surrogate becomes U+FFFD.
-std::string Utf8(std::u16string_view text);
-
 // Shows the broken property and aborts, so that libFuzzer keeps the input as a crash.
 [[noreturn]] void Fail(std::string_view what, std::u16string_view detail = {});
 inline void Require(bool holds, std::string_view what, std::u16string_view detail = {}) {

@@ -21,6 +21,7 @@
 
 #include "fuzz_input.h"
 #include "history_file.h"
+#include "utf8_text.h"
 
 namespace fs = std::filesystem;
 
@@ -239,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string name = path.substr(slash + 1);
     Require(name.find(u'/') == std::u16string::npos && name != u"." && name != u".." && !name.empty(), "one plain file name", path);
     Require(name == ExpectedName(prefix, fields.myid), "prefix, safe ID, .txt", path);
-    const std::string nameBytes = Utf8(name);
+    const std::string nameBytes = drill::Utf8FromUtf16(name);
     if (nameBytes.size() <= kLongestName) {
       Require(result.outcome == drill::HistoryOutcome::Written && !result.error, "a name that fits is written", path);
       const std::string bytes = ReadAll(folder / nameBytes);

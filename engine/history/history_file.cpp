@@ -8,6 +8,7 @@
 #include "replace_file.h"
 #include "safe_id.h"
 #include "time_picture.h"
+#include "utf8_text.h"
 
 namespace drill {
 namespace {
@@ -16,42 +17,6 @@ constexpr std::u16string_view kHeader = u"\"問題内容\",\"解答時間\",\"�
 constexpr std::u16string_view kLineEnd = u"\r\n";
 
 std::u16string Quoted(std::u16string_view text) { return u"\"" + std::u16string(text) + u"\""; }
-
-// File names on this platform are UTF-8 bytes; a lone surrogate, which UTF-8 cannot hold,
-// becomes U+FFFD.
-std::string FileNameBytes(std::u16string_view text) {
-  std::string out;
-  auto put = [&](char32_t cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  };
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const char16_t ch = text[k];
-    const bool high = ch >= 0xD800 && ch <= 0xDBFF;
-    if (high && k + 1 < text.size() && text[k + 1] >= 0xDC00 && text[k + 1] <= 0xDFFF) {
-      put(0x10000 + ((static_cast<char32_t>(ch) - 0xD800) << 10) + (text[k + 1] - 0xDC00));
-      ++k;
-    } else if (ch >= 0xD800 && ch <= 0xDFFF) {
-      put(0xFFFD);
-    } else {
-      put(ch);
-    }
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -77,7 +42,7 @@ HistoryResult WriteHistory(const ExerciseFields& fields, std::u16string_view pre
   if (fields.myid.empty()) return result;
   result.path = HistoryPath(prefix, fields.myid);
   try {
-    result.error = ReplaceFileContents(FileNameBytes(result.path), HistoryBytes(fields));
+    result.error = ReplaceFileContents(Utf8FromUtf16(result.path), HistoryBytes(fields));
   } catch (const std::exception&) {
     // No CP932 converter or no memory: the file is not written, the old one stays.
     result.error = std::make_error_code(std::errc::not_supported);

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "media_command.h"
-#include "utf8_name.h"
+#include "utf8_text.h"
 
 namespace drill {
 namespace {
@@ -64,7 +64,7 @@ void UseSoundFont() {
 // The name as SDL opens it; empty when it cannot name a file (an embedded NUL would
 // otherwise name another, shorter file).
 std::string PathOf(const std::u16string& name) {
-  std::string path = Utf8Name(name);
+  std::string path = Utf8FromUtf16(name);
   if (path.find('\0') != std::string::npos) return {};
   return path;
 }

@@ -1,5 +1,5 @@
-// UTF-16 to UTF-8 for file names.
-#include "utf8_name.h"
+// UTF-16 to UTF-8.
+#include "utf8_text.h"
 
 namespace drill {
 namespace {
@@ -27,13 +27,13 @@ bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 }  // namespace
 
-std::string Utf8Name(std::u16string_view name) {
+std::string Utf8FromUtf16(std::u16string_view text) {
   std::string out;
-  out.reserve(name.size());
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const char16_t c = name[i];
-    if (IsHigh(c) && i + 1 < name.size() && IsLow(name[i + 1])) {
-      Append(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(name[i + 1]) - 0xDC00));
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (IsHigh(c) && i + 1 < text.size() && IsLow(text[i + 1])) {
+      Append(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
       ++i;
     } else if (IsHigh(c) || IsLow(c)) {
       Append(out, 0xFFFD);
