@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "decimal_digits.h"
+
 namespace drill {
 namespace {
 
@@ -25,41 +27,15 @@ std::u16string IntegerText(std::int16_t x, SignPlace sign) {
 // positionally: whole part, and "." with the fraction only when one remains.
 std::u16string FloatText(double x, int digits, SignPlace sign, LeadingZero zero) {
   if (!std::isfinite(x)) return Widen(std::isnan(x) ? "nan" : (x < 0 ? "-inf" : (sign == SignPlace::Blank ? " inf" : "inf")));
-  char buf[64];
-  // d.ddddde±XX: the rounded significant digits and the decimal exponent.
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, digits - 1);
-  (void)ec;  // 64 bytes hold any double in this form
-  std::string_view sci(buf, end - buf);
-  const auto epos = sci.find('e');
-  std::string mantissa;
-  for (char ch : sci.substr(0, epos))
-    if (ch != '.') mantissa += ch;
-  int exponent = 0;
-  std::from_chars(sci.data() + epos + 1 + (sci[epos + 1] == '+'), sci.data() + sci.size(), exponent);
-  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
-  const bool isZero = mantissa == "0";
-
-  std::string whole, fraction;
-  if (isZero) {
-    whole = "0";
-  } else if (exponent >= 0) {
-    const auto wholeLen = static_cast<std::size_t>(exponent) + 1;
-    if (mantissa.size() <= wholeLen) {
-      whole = mantissa + std::string(wholeLen - mantissa.size(), '0');
-    } else {
-      whole = mantissa.substr(0, wholeLen);
-      fraction = mantissa.substr(wholeLen);
-    }
-  } else {
-    fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
-    if (zero == LeadingZero::Kept) whole = "0";
-  }
+  const DecimalDigits d = DecimalDigitsOf(x, digits);
+  const bool belowOne = d.whole == "0";
+  const bool isZero = belowOne && d.fraction.empty();
 
   std::string text;
-  if (std::signbit(x) && !isZero) text += '-';
+  if (d.negative && !isZero) text += '-';
   else if (sign == SignPlace::Blank) text += ' ';
-  text += whole;
-  if (!fraction.empty()) text += '.' + fraction;
+  if (isZero || !belowOne || zero == LeadingZero::Kept) text += d.whole;
+  if (!d.fraction.empty()) text += '.' + d.fraction;
   return Widen(text);
 }
 

@@ -1,10 +1,10 @@
 #include "time_picture.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
+#include "decimal_digits.h"
 #include "number_text.h"
 #include "read_number.h"
 
@@ -35,34 +35,12 @@ void Increment(std::string& digits) {
 // The 7 significant digits of the float are exact decimals, so rounding them to tenths
 // by their digits is the one rule both forms share.
 Tenths RoundToTenths(float x) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 6);
-  (void)ec;  // 32 bytes hold any float in this form
-  const std::string_view sci(buf, end - buf);
-  const auto epos = sci.find('e');
-  std::string mantissa;
-  for (char ch : sci.substr(0, epos))
-    if (ch != '.') mantissa += ch;
-  int exponent = 0;
-  std::from_chars(sci.data() + epos + 1 + (sci[epos + 1] == '+'), sci.data() + sci.size(), exponent);
-
-  // Positional digits: whole part and at least two fraction digits (tenths, then the
-  // digit that decides the rounding).
-  std::string whole, fraction;
-  if (exponent >= 0) {
-    const auto wholeLen = static_cast<std::size_t>(exponent) + 1;
-    if (mantissa.size() <= wholeLen) {
-      whole = mantissa + std::string(wholeLen - mantissa.size(), '0');
-    } else {
-      whole = mantissa.substr(0, wholeLen);
-      fraction = mantissa.substr(wholeLen);
-    }
-  } else {
-    fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
-  }
+  const DecimalDigits d = DecimalDigitsOf(x, 7);
+  // At least two fraction digits: tenths, then the digit that decides the rounding.
+  std::string fraction = d.fraction;
   fraction.resize(std::max<std::size_t>(fraction.size(), 2), '0');
 
-  std::string kept = whole + fraction[0];
+  std::string kept = d.whole + fraction[0];
   if (fraction[1] >= '5') Increment(kept);
   Tenths t;
   t.tenth = kept.back();
