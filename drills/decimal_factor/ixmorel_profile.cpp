@@ -1,8 +1,7 @@
 #include "ixmorel_profile.h"
 
-#include "change_row.h"
+#include "decimal_factor_layout.h"
 #include "decimal_factor_set.h"
-#include "question_layout.h"
 
 namespace drill {
 
@@ -16,28 +15,8 @@ DrillProfile IxmorelProfile() {
       .boxes = 1,
       .norepeat = true,
       .problemset = [] { return std::make_unique<DecimalFactorSet>(100); },
-      .formlayout =
-          {
-              .place = TwipPoint{4380, 1320},
-              .client = TwipSize{10710, 7890},
-              .changes =
-                  {
-                      ChangeRow("Label4").At(960, 120).Sized(5295, 255),
-                      ChangeRow("Label3").At(2160, 360).Sized(3735, 735),
-                      ChangeRow(qw::kFirst).Sized(1575, 855).Font(36),
-                      ChangeRow(qw::kOperator).Sized(1575, 855).Font(36),
-                      ChangeRow(qw::kSecond).Sized(1575, 855).Font(36),
-                      ChangeRow(qw::kEquals).At(5760, 1800).Sized(1575, 855).Font(36),
-                      ChangeRow(qw::kAnswer).Sized(3015, 855).Font(36),
-                      ChangeRow("Label1").At(8160, 2760),
-                      ChangeRow("Label5").At(8760, 2760),
-                      ChangeRow(qw::kAnswerButton).At(6000, 3480),
-                      ChangeRow(qw::kNextButton).At(6000, 5040),
-                      ChangeRow(qw::kEndButton).At(9120, 6600),
-                      ChangeRow(qw::kMark).At(960, 3120),
-                      ChangeRow(qw::kReward).At(720, 3000).Sized(4455, 4335),
-                  },
-          },
+      .formlayout = DecimalFactorLayout(
+          {.window = {4380, 1320}, .answerButtonTop = 3480, .reward = {720, 3000}, .rewardSize = {4455, 4335}}),
       .resultsplace = {2790, 1320},
   };
 }
