@@ -101,6 +101,14 @@ void WaitForOutput(const fs::path& output, double seconds) {
   }
 }
 
+// How much sound the disk driver has written so far. The tests take their moments from it,
+// not from the wall clock, so a busy machine that wakes them late cannot move the goalposts.
+double OutputSeconds(const fs::path& output) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(output, error);
+  return error ? 0.0 : double(size) / kBytesPerSecond;
+}
+
 struct Heard {
   double seconds = 0;          // all the output
   double audible_seconds = 0;  // blocks with sound in them
@@ -170,37 +178,40 @@ TEST_F(DiskDriver, RightAnswerCueSoundsItsFileOnceWhileTheOpenedCopyStaysIdle) {
 }
 
 TEST_F(DiskDriver, ANewSoundCutsTheEarlierOneOff) {
+  double cut = 0;
   WriteTone("Chimes2.wav", 5.0, 330, 0.4);
   WriteTone("Chimes.wav", 0.2, 880, 0.4);
   {
     SdlMediaControl control;
     PlayCue(control, kWrongAnswerCue);
     WaitForOutput(output(), 0.3);
+    cut = OutputSeconds(output());
     PlayCue(control, kRightAnswerCue);
-    WaitForOutput(output(), 1.8);
+    WaitForOutput(output(), cut + 1.5);
   }
   const Heard heard = Listen(output());
-  ASSERT_GE(heard.seconds, 1.8);
-  // Had the long tone gone on, nearly all of the output would be sound.
-  EXPECT_LT(heard.audible_seconds, 1.0);
+  ASSERT_GE(heard.seconds, cut + 1.5);
+  // Had the long tone gone on, everything after the cut would be sound too.
+  EXPECT_LT(heard.audible_seconds, cut + 0.2 + 0.3);
   EXPECT_GT(heard.audible_seconds, 0.3);
   EXPECT_NEAR(heard.last_frequency, 880, 40);
 }
 
 TEST_F(DiskDriver, TwoQuickSoundsOfOneFileStartItAgain) {
+  double again = 0;
   WriteTone("Chimes2.wav", 0.6, 500, 0.4);
   {
     SdlMediaControl control;
     PlayCue(control, kWrongAnswerCue);
-    WaitForOutput(output(), 0.2);
+    WaitForOutput(output(), 0.3);
+    again = OutputSeconds(output());
     PlayCue(control, kWrongAnswerCue);
-    WaitForOutput(output(), 2.0);
+    WaitForOutput(output(), again + 1.5);
   }
   const Heard heard = Listen(output());
-  ASSERT_GE(heard.seconds, 2.0);
-  // Cut off and started from the beginning: the second start plus most of one more play.
-  EXPECT_GT(heard.audible_seconds, 0.65);
-  EXPECT_LT(heard.audible_seconds, 1.0);
+  ASSERT_GE(heard.seconds, again + 1.5);
+  // Cut off and started from the beginning: sound up to the second start, then one whole play.
+  EXPECT_NEAR(heard.audible_seconds, again + 0.6, 0.15);
   EXPECT_LT(heard.peak, 0.5) << "the two must not play on top of each other";
 }
 
@@ -231,35 +242,39 @@ TEST_F(DiskDriver, PlayOfTheHeldMidiFileSoundsIt) {
 }
 
 TEST_F(DiskDriver, StopHoldsThePlaceAndPlayGoesOnFromIt) {
+  double played = 0;
   WriteTone("endpinpon.wav", 2.0, 400, 0.4);
   {
     SdlMediaControl control;
     PlayCue(control, kEndSoundCue);
     WaitForOutput(output(), 1.0);
     PlayCue(control, kDrillStartCue);
-    WaitForOutput(output(), 1.6);
+    WaitForOutput(output(), OutputSeconds(output()) + 0.6);
+    played = OutputSeconds(output());
     control.SetCommand(u"Play");
-    WaitForOutput(output(), 3.6);
+    WaitForOutput(output(), played + 2.5);
   }
   const Heard heard = Listen(output());
-  ASSERT_GE(heard.seconds, 3.6);
+  ASSERT_GE(heard.seconds, played + 2.5);
   // Played from its start again it would have sounded for about three seconds in all.
   EXPECT_NEAR(heard.audible_seconds, 2.0, 0.4);
 }
 
 TEST_F(DiskDriver, StopOfTheMusicSilencesIt) {
+  double stopped = 0;
   WriteShortTune("smusic.mid");
   {
     SdlMediaControl control;
     PlayCue(control, kMusicStartCue);
     WaitForOutput(output(), 0.5);
+    stopped = OutputSeconds(output());
     PlayCue(control, kDrillStartCue);
-    WaitForOutput(output(), 2.5);
+    WaitForOutput(output(), stopped + 2.0);
   }
   const Heard heard = Listen(output());
-  ASSERT_GE(heard.seconds, 2.5);
-  // The tune would have sounded for well over a second.
-  EXPECT_LT(heard.audible_seconds, 0.9);
+  ASSERT_GE(heard.seconds, stopped + 2.0);
+  // The tune would have sounded for well over a second after the stop.
+  EXPECT_LT(heard.audible_seconds, stopped + 0.4);
 }
 
 TEST_F(DiskDriver, MissingAndBrokenFilesStaySilentAndLaterCuesStillPlay) {
