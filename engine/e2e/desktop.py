@@ -36,6 +36,7 @@ class Desktop:
         self.size = (width, height)
         self.procs = []
         self.env = dict(os.environ)
+        self.clipboard_owner = None
 
     def __enter__(self):
         read_fd, write_fd = os.pipe()
@@ -82,7 +83,9 @@ class Desktop:
         return False
 
     def start(self, program, cwd, extra_env=None):
+        """Starts a program on this desktop; a variable given as None in extra_env is left out."""
         env = dict(self.env, **(extra_env or {}))
+        env = {key: value for key, value in env.items() if value is not None}
         proc = subprocess.Popen([program], cwd=cwd, env=env, stdin=subprocess.DEVNULL)
         self.procs.append(proc)
         return proc
@@ -93,8 +96,17 @@ class Desktop:
 
     def click(self, acc):
         ext = extents(acc)
-        self.xdotool("mousemove", "--sync", str(ext[0] + ext[2] // 2), str(ext[1] + ext[3] // 2))
+        x, y = ext[0] + ext[2] // 2, ext[1] + ext[3] // 2
+        # "mousemove --sync" waits for the pointer to move, which it never does when it is there already.
+        if self.pointer() != (x, y):
+            self.xdotool("mousemove", "--sync", str(x), str(y))
         self.xdotool("click", "1")
+
+    def pointer(self):
+        out = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.env, capture_output=True,
+                             text=True).stdout
+        values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        return (int(values.get("X", -1)), int(values.get("Y", -1)))
 
     def type(self, text):
         if text:
@@ -102,6 +114,23 @@ class Desktop:
 
     def key(self, *names):
         self.xdotool("key", *names)
+
+    def paste(self, text):
+        """Pastes text with Ctrl+V from the clipboard, which another program owns as a pupil's editor would:
+        the way to enter what a keyboard cannot type, such as control characters or very long texts."""
+        if self.clipboard_owner is not None and self.clipboard_owner.poll() is None:
+            self.clipboard_owner.terminate()
+            self.clipboard_owner.wait(timeout=5)
+        owner = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i"], env=self.env,
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        owner.stdin.write(text.encode("utf-8", "surrogatepass"))
+        owner.stdin.close()
+        self.clipboard_owner = owner
+        self.procs.append(owner)
+        wait_for("the clipboard to hold the text", lambda: subprocess.run(
+            ["xclip", "-selection", "clipboard", "-o"], env=self.env, capture_output=True).stdout
+            == text.encode("utf-8", "surrogatepass"), timeout=10)
+        self.key("ctrl+v")
 
     def screenshot(self, path, window_id=None):
         target = window_id if window_id else "root"
