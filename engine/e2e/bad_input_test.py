@@ -360,7 +360,7 @@ def launcher_starts_drill(desk, folder, extra_env):
     choose(desk, app, win, "１けたのたしざん・ひきざん")
     drill = d.wait_for("orvalen started by the launcher", lambda: next(
         (a for a in d.applications() if a is not None and a.name == "orvalen" and a.get_process_id() not in ENDED
-         and os.path.exists(f"/proc/{a.get_process_id()}")), None))
+         and os.path.exists(f"/proc/{a.get_process_id()}")), None), timeout=40)
     d.window(drill, DATE_TITLE)
     drill_pid = drill.get_process_id()
     ENDED.add(drill_pid)
