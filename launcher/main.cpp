@@ -6,16 +6,17 @@
 #include "launcher_window.h"
 #include "program_starter.h"
 #include "qt_dialogs.h"
-#include "sdl_media_control.h"
+#include "lazy_media_control.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   drill::SetUpApplication(app, QStringLiteral("Kerrowin"));
-  drill::SdlMediaControl media;
+  drill::LazyMediaControl media;
   drill::QtDialogs dialogs;
   drill::DetachedSpawner spawner;
   drill::ProgramStarter starter(spawner);
   drill::LauncherWindow window(media, dialogs, starter, drill::PictureFolder());
   window.show();
+  media.Preload();  // the sound libraries load while the pupil reads the first window
   return app.exec();
 }

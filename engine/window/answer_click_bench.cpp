@@ -13,7 +13,7 @@
 #include "orvalen_profile.h"
 #include "question_layout.h"
 #include "question_window.h"
-#include "sdl_media_control.h"
+#include "lazy_media_control.h"
 #include "seeded_random.h"
 #include "system_clock.h"
 
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   drill::SeededRandom random;
   drill::testing::FakeDialogs dialogs;
   dialogs.inputs = {u"12/15", u"bench"};
-  drill::SdlMediaControl media;
+  drill::LazyMediaControl media;
   drill::QuestionWindow window(drill::OrvalenProfile(), {clock, random, dialogs, media, [] {}}, QString());
   window.show();
   QApplication::processEvents();

@@ -8,7 +8,7 @@
 #include "application_setup.h"
 #include "qt_dialogs.h"
 #include "question_window.h"
-#include "sdl_media_control.h"
+#include "lazy_media_control.h"
 #include "seeded_random.h"
 #include "system_clock.h"
 
@@ -25,9 +25,10 @@ int RunDrill(int argc, char** argv, const DrillProfile& profile) {
   SystemClock clock;
   SeededRandom random;
   QtDialogs dialogs;
-  SdlMediaControl media;
+  LazyMediaControl media;
   QuestionWindow window(profile, {clock, random, dialogs, media, [] { QCoreApplication::quit(); }});
   window.show();
+  media.Preload();  // the sound libraries load while the pupil reads the first window
   return app.exec();
 }
 
