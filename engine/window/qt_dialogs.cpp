@@ -36,7 +36,12 @@ bool QtDialogs::ConfirmEnd(QWidget* parent, const std::u16string& title) {
 }
 
 void QtDialogs::Notify(QWidget* parent, const std::u16string& title, const std::u16string& text) {
-  QMessageBox box(QMessageBox::Warning, ToQ(title), ToQ(text), QMessageBox::Ok, parent);
+  // As rich text the label may break a long file name anywhere; as plain text it would run
+  // past the box's edge. The text is escaped, so nothing in it is taken as markup.
+  QString shown = ToQ(text).toHtmlEscaped();
+  shown.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+  QMessageBox box(QMessageBox::Warning, ToQ(title), shown, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::RichText);
   box.setObjectName(QStringLiteral("Notice"));
   box.exec();
 }
