@@ -74,9 +74,9 @@ QWidget* MakePicture(QWidget* parent, const ControlSpec& c, const QString& pictu
 
 }  // namespace
 
-BuiltForm::BuiltForm(QWidget* window, const FormSpec& spec, const QString& pictureDir) {
-  window->setFont(LayoutFont(spec.fontpt, false));
-  for (const ControlSpec& c : spec.controls) {
+BuiltForm::BuiltForm(QWidget* window, const FormSpec& table, const QString& pictureDir) {
+  window->setFont(LayoutFont(table.fontpt, false));
+  for (const ControlSpec& c : table.controls) {
     QWidget* w = nullptr;
     switch (c.kind) {
       case ControlKind::Label: w = MakeLabel(window, c); break;
@@ -89,13 +89,13 @@ BuiltForm::BuiltForm(QWidget* window, const FormSpec& spec, const QString& pictu
     // Assistive technology and the desktop tests find a control by its layout name.
     w->setAccessibleDescription(QString::fromStdString(c.name));
     w->setGeometry(PixelRect(c.place, c.size));
-    w->setFont(LayoutFont(c.fontpt > 0 ? c.fontpt : spec.fontpt, c.bold));
+    w->setFont(LayoutFont(c.fontpt > 0 ? c.fontpt : table.fontpt, c.bold));
     w->setVisible(c.visible);
     if (c.kind == ControlKind::Label || c.kind == ControlKind::Picture) w->setFocusPolicy(Qt::NoFocus);
     widgets_[c.name] = w;
   }
   QWidget* previous = nullptr;
-  for (const auto& name : spec.taborder) {
+  for (const auto& name : table.taborder) {
     QWidget* w = Widget(name);
     if (!w) continue;
     if (w->focusPolicy() == Qt::NoFocus) w->setFocusPolicy(Qt::TabFocus);  // a picture box in the Tab order
@@ -112,10 +112,10 @@ QLabel* BuiltForm::Label(const std::string& name) const { return qobject_cast<QL
 QLineEdit* BuiltForm::TextBox(const std::string& name) const { return qobject_cast<QLineEdit*>(Widget(name)); }
 QPushButton* BuiltForm::Button(const std::string& name) const { return qobject_cast<QPushButton*>(Widget(name)); }
 
-void PlaceWindow(QWidget* window, const FormSpec& spec) {
+void PlaceWindow(QWidget* window, const FormSpec& table) {
   window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  window->setWindowTitle(ToQ(spec.caption));
-  window->setGeometry(PixelRect(spec.place, spec.client));
+  window->setWindowTitle(ToQ(table.caption));
+  window->setGeometry(PixelRect(table.place, table.client));
 }
 
 QString PictureFolder() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pictures")); }

@@ -16,9 +16,9 @@ namespace drill {
 
 class BuiltForm {
  public:
-  // Creates the controls of `spec` as children of `window`, in table order, and sets the
+  // Creates the controls of `table` as children of `window`, in table order, and sets the
   // window's font, Tab order and focus rules. Pictures are read from `pictureDir`.
-  BuiltForm(QWidget* window, const FormSpec& spec, const QString& pictureDir);
+  BuiltForm(QWidget* window, const FormSpec& table, const QString& pictureDir);
 
   QWidget* Widget(const std::string& name) const;
   QLabel* Label(const std::string& name) const;
@@ -31,7 +31,7 @@ class BuiltForm {
 
 // Places a top-level window without a control box: a title bar with the caption and no
 // system menu, close, minimise or maximise button; its client area at the table's place.
-void PlaceWindow(QWidget* window, const FormSpec& spec);
+void PlaceWindow(QWidget* window, const FormSpec& table);
 
 // The folder the programs' pictures are installed in, beside the program file.
 QString PictureFolder();

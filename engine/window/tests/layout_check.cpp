@@ -19,10 +19,10 @@ void ExpectColour(const QWidget& w, QPalette::ColorRole role, const std::optiona
   EXPECT_EQ(w.palette().color(role), wanted ? ColourOf(*wanted) : standard) << "role " << role;
 }
 
-void ExpectFont(const QWidget& w, const ControlSpec& c, const FormSpec& spec) {
+void ExpectFont(const QWidget& w, const ControlSpec& c, const FormSpec& table) {
   const QFont f = w.font();
   EXPECT_EQ(f.family(), QString::fromUtf16(kLayoutFontFamily));
-  EXPECT_EQ(f.pixelSize(), PointsToPixels(c.fontpt > 0 ? c.fontpt : spec.fontpt));
+  EXPECT_EQ(f.pixelSize(), PointsToPixels(c.fontpt > 0 ? c.fontpt : table.fontpt));
   EXPECT_EQ(f.bold(), c.bold);
   EXPECT_FALSE(f.italic());
   EXPECT_FALSE(f.underline());
@@ -65,9 +65,9 @@ void ExpectPicture(const QLabel& picture, const ControlSpec& c) {
 
 }  // namespace
 
-void ExpectBuiltAsSpecified(const QWidget& window, const BuiltForm& form, const FormSpec& spec) {
-  EXPECT_EQ(window.windowTitle(), QString::fromStdU16String(spec.caption));
-  EXPECT_EQ(window.geometry(), PixelRect(spec.place, spec.client));
+void ExpectBuiltAsSpecified(const QWidget& window, const BuiltForm& form, const FormSpec& table) {
+  EXPECT_EQ(window.windowTitle(), QString::fromStdU16String(table.caption));
+  EXPECT_EQ(window.geometry(), PixelRect(table.place, table.client));
   const Qt::WindowFlags flags = window.windowFlags();
   EXPECT_TRUE(flags & Qt::WindowTitleHint);
   EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
@@ -76,7 +76,7 @@ void ExpectBuiltAsSpecified(const QWidget& window, const BuiltForm& form, const 
     EXPECT_FALSE(flags & none) << none;
 
   int built = 0;
-  for (const ControlSpec& c : spec.controls) {
+  for (const ControlSpec& c : table.controls) {
     SCOPED_TRACE(c.name);
     QWidget* w = form.Widget(c.name);
     if (c.kind == ControlKind::Media) {
@@ -92,17 +92,17 @@ void ExpectBuiltAsSpecified(const QWidget& window, const BuiltForm& form, const 
     switch (c.kind) {
       case ControlKind::Label:
         ASSERT_NE(qobject_cast<QLabel*>(w), nullptr);
-        ExpectFont(*w, c, spec);
+        ExpectFont(*w, c, table);
         ExpectLabel(*qobject_cast<QLabel*>(w), c);
         break;
       case ControlKind::TextBox:
         ASSERT_NE(qobject_cast<QLineEdit*>(w), nullptr);
-        ExpectFont(*w, c, spec);
+        ExpectFont(*w, c, table);
         ExpectTextBox(*qobject_cast<QLineEdit*>(w), c);
         break;
       case ControlKind::Button:
         ASSERT_NE(qobject_cast<QPushButton*>(w), nullptr);
-        ExpectFont(*w, c, spec);
+        ExpectFont(*w, c, table);
         ExpectButton(*qobject_cast<QPushButton*>(w), c);
         break;
       case ControlKind::Picture:
@@ -117,7 +117,7 @@ void ExpectBuiltAsSpecified(const QWidget& window, const BuiltForm& form, const 
   for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (!child->objectName().isEmpty() && !child->isWindow()) ++named;
   EXPECT_EQ(named, built);
-  EXPECT_EQ(TabSequence(window), spec.taborder);
+  EXPECT_EQ(TabSequence(window), table.taborder);
 }
 
 std::vector<std::string> TabSequence(const QWidget& window) {

@@ -23,11 +23,11 @@ class DrillLayout : public ::testing::TestWithParam<ProfileUnderTest> {
 
 TEST_P(DrillLayout, TheQuestionWindowIsBuiltAsItsTableSays) {
   QuestionWindow window(profile, rig.Services(), QString());
-  const FormSpec spec = QuestionLayout(profile);
-  ExpectBuiltAsSpecified(window, window.Form(), spec);
+  const FormSpec table = QuestionLayout(profile);
+  ExpectBuiltAsSpecified(window, window.Form(), table);
   // The design state: the first control of the Tab order holds the focus.
-  ASSERT_FALSE(spec.taborder.empty());
-  EXPECT_EQ(window.focusWidget(), window.Form().Widget(spec.taborder.front()));
+  ASSERT_FALSE(table.taborder.empty());
+  EXPECT_EQ(window.focusWidget(), window.Form().Widget(table.taborder.front()));
 }
 
 TEST_P(DrillLayout, TheResultsWindowIsBuiltAsItsTableSays) {
