@@ -10,8 +10,16 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "engine", "e2e"))
 import desktop  # noqa: E402
 
-PROGRAMS = ["orvalen", "eskorat", "falvino", "hulvane", "ixmorel", "jelkarno", "kovraine", "lunmesko", "mirvola",
-            "nostrelo", "Kerrowin"]
+TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
+def drill_programs():
+    """The drill programs as drills/drills.txt lists them: the first word of each row."""
+    with open(os.path.join(TOP, "drills", "drills.txt"), encoding="utf-8") as f:
+        return [line.split()[0] for line in f if line.strip() and not line.startswith("#")]
+
+
+PROGRAMS = drill_programs() + ["Kerrowin"]
 
 
 def machine():
