@@ -16,7 +16,8 @@ TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 def drill_programs():
     """The drill programs as drills/drills.txt lists them: the first word of each row."""
     with open(os.path.join(TOP, "drills", "drills.txt"), encoding="utf-8") as f:
-        return [line.split()[0] for line in f if line.strip() and not line.startswith("#")]
+        rows = [line.split() for line in f]
+    return [row[0] for row in rows if row and not row[0].startswith("#")]
 
 
 PROGRAMS = drill_programs() + ["Kerrowin"]
