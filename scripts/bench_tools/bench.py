@@ -10,8 +10,17 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "engine", "e2e"))
 import desktop  # noqa: E402
 
-PROGRAMS = ["orvalen", "eskorat", "falvino", "hulvane", "ixmorel", "jelkarno", "kovraine", "lunmesko", "mirvola",
-            "nostrelo", "Kerrowin"]
+TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
+def drill_programs():
+    """The drill programs as drills/drills.txt lists them: the first word of each row."""
+    with open(os.path.join(TOP, "drills", "drills.txt"), encoding="utf-8") as f:
+        rows = [line.split() for line in f]
+    return [row[0] for row in rows if row and not row[0].startswith("#")]
+
+
+PROGRAMS = drill_programs() + ["Kerrowin"]
 
 
 def machine():

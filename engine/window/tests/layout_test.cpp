@@ -4,20 +4,25 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "drill_table.h"
 #include "fake_services.h"
 #include "layout_check.h"
-#include "profiles_under_test.h"
 #include "question_layout.h"
 #include "question_window.h"
 #include "results_layout.h"
 #include "results_window.h"
 
-namespace drill::testing {
+namespace drill {
+
+// A failing layout test names its drill.
+void PrintTo(const DrillEntry& drill, std::ostream* os) { *os << drill.name; }
+
+namespace testing {
 namespace {
 
-class DrillLayout : public ::testing::TestWithParam<ProfileUnderTest> {
+class DrillLayout : public ::testing::TestWithParam<DrillEntry> {
  protected:
-  DrillProfile profile = GetParam().make();
+  DrillProfile profile = GetParam().profile();
   Rig rig;
 };
 
@@ -37,8 +42,8 @@ TEST_P(DrillLayout, TheResultsWindowIsBuiltAsItsTableSays) {
   EXPECT_TRUE(window.isHidden());  // created hidden
 }
 
-INSTANTIATE_TEST_SUITE_P(Drills, DrillLayout, ::testing::ValuesIn(ProfilesUnderTest()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Drills, DrillLayout, ::testing::ValuesIn(AllDrills()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The results table itself, at a few places where a slip would show.
 TEST(ResultsLayout, RowsCaptionsAndCellsStandWhereTheTableSays) {
@@ -95,4 +100,5 @@ TEST(ResultsLayout, RowsCaptionsAndCellsStandWhereTheTableSays) {
 }
 
 }  // namespace
-}  // namespace drill::testing
+}  // namespace testing
+}  // namespace drill

@@ -1,16 +1,19 @@
 #include "one_digit_add_sub_set.h"
 
 #include <gtest/gtest.h>
+
 #include <map>
 
 #include "scripted_random.h"
-#include "seeded_random.h"
+#include "set_test_support.h"
 
 namespace drill {
 namespace {
 
+using namespace set_test;
+
 // Draw values that give the whole numbers 1..9 and the operators.
-float Digit(int d) { return (d - 1 + 0.5f) / 9.0f; }
+float Digit(int d) { return WholeDraw(d, 9); }
 constexpr float kPlus = 0.25f;
 constexpr float kMinus = 0.5f;  // exactly one half gives "-"
 
@@ -20,8 +23,6 @@ OneDigitAddSubSet Drawn(int a, float op, int c) {
   set.NewProblem(r, false);
   return set;
 }
-
-bool Right(const OneDigitAddSubSet& set, std::u16string typed) { return set.CheckAnswer(std::span(&typed, 1)); }
 
 TEST(OneDigitAddSubSet, DrawsInTheOrderFirstOperatorSecond) {
   ScriptedRandom r({Digit(7), kMinus, Digit(2)});
@@ -53,24 +54,20 @@ TEST(OneDigitAddSubSet, JudgesTypedAnswers) {
 }
 
 TEST(OneDigitAddSubSet, OnlyTheSetsProblemsComeAtTheirOwnFrequencies) {
-  SeededRandom random;
   OneDigitAddSubSet set;
-  std::map<std::u16string, int> seen;
-  constexpr int kDraws = 162 * 1000;
-  for (int i = 0; i < kDraws; ++i) {
-    random.Reseed(static_cast<float>(i % 86400));
-    set.NewProblem(random, i == 0);
-    ASSERT_GE(set.a, 1);
-    ASSERT_LE(set.a, 9);
-    ASSERT_GE(set.c, 1);
-    ASSERT_LE(set.c, 9);
-    if (set.b == u"-") {
-      ASSERT_LE(set.c, set.a);
+  Tally<std::u16string> seen;
+  DrawMany(set, 162 * 1000, {}, First::OnlyTheFirstProblem, [&](const OneDigitAddSubSet& p) {
+    ASSERT_GE(p.a, 1);
+    ASSERT_LE(p.a, 9);
+    ASSERT_GE(p.c, 1);
+    ASSERT_LE(p.c, 9);
+    if (p.b == u"-") {
+      ASSERT_LE(p.c, p.a);
     }
-    ++seen[set.ProblemText()];
-  }
-  ASSERT_EQ(seen.size(), 126u);  // 81 additions and 45 subtractions, every one of them
-  double chi2 = 0;
+    seen.Add(p.ProblemText());
+  });
+  ASSERT_EQ(seen.Kinds(), 126u);  // 81 additions and 45 subtractions, every one of them
+  std::map<std::u16string, double> shares;
   for (int a = 1; a <= 9; ++a)
     for (int c = 1; c <= 9; ++c) {
       OneDigitAddSubSet p;
@@ -79,13 +76,10 @@ TEST(OneDigitAddSubSet, OnlyTheSetsProblemsComeAtTheirOwnFrequencies) {
       for (const char16_t* op : {u"+", u"-"}) {
         p.b = op;
         if (p.b == u"-" && c > a) continue;
-        const double share = (p.b == u"+" || a == c) ? 1.0 / 162 : 1.0 / 81;
-        const double expected = kDraws * share;
-        const double got = seen.count(p.ProblemText()) ? seen[p.ProblemText()] : 0;
-        chi2 += (got - expected) * (got - expected) / expected;
+        shares[p.ProblemText()] = (p.b == u"+" || a == c) ? 1.0 / 162 : 1.0 / 81;
       }
     }
-  EXPECT_LT(chi2, 200.0);  // 125 degrees of freedom: a fair draw exceeds 200 with p < 1e-5
+  EXPECT_LT(seen.ChiSquare(shares), 200.0);  // 125 degrees of freedom: a fair draw exceeds 200 with p < 1e-5
 }
 
 }  // namespace

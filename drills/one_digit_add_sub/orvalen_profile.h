@@ -1,4 +1,4 @@
-// The one-digit addition and subtraction drill.
+// The one-digit addition and subtraction drill: the profile the engine's own window tests run.
 #pragma once
 
 #include "drill_profile.h"
