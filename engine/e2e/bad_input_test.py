@@ -1,6 +1,7 @@
-"""Bad input given to the real programs on a real display: odd IDs and dates, a huge answer, missing sound
-files and audio device, a history folder that is missing, read-only or full, and a launcher with no drills.
-Each row checks the outcome shown, a clean end, and that every earlier history file is left byte for byte."""
+"""Bad input given to the real programs on a real display: odd IDs and dates, line breaks pasted into one-line boxes,
+a huge answer, missing sound files and audio device, a history folder that is missing, read-only or full or holds
+leftovers of interrupted saves, a launcher with no drills, and Qt's own command-line options. Each row checks the
+outcome shown, a clean end, and that every earlier history file is left byte for byte."""
 
 import argparse
 import hashlib
@@ -10,6 +11,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -53,6 +55,12 @@ def can_cp932(ch):
         return True
     except UnicodeEncodeError:
         return False
+
+
+def one_line(text):
+    """What a one-line box holds of a text given to it: each control character (Unicode's Cc) and each line or
+    paragraph separator as a blank."""
+    return "".join(" " if unicodedata.category(ch) == "Cc" or ch in "\u2028\u2029" else ch for ch in text)
 
 
 def history_name(drill, pupil_id):
@@ -136,7 +144,7 @@ def answer_prompt(desk, app, title, text):
     entry = d.wait_for("the prompt's entry", lambda: d.find_role(dialog, "text"))[0]
     d.wait_for("the entry to have the focus", lambda: d.focused(entry))
     enter(desk, text)
-    d.wait_for(f"the prompt to read the {len(text)} characters given", lambda: d.text_of(entry) == text)
+    d.wait_for(f"the prompt to read the {len(text)} characters given", lambda: d.text_of(entry) == one_line(text))
     desk.click(d.find_role(dialog, "push button", "OK")[0])
     d.wait_for("the prompt to close", lambda: all(w.name != title for w in d.windows(app)))
 
@@ -144,21 +152,21 @@ def answer_prompt(desk, app, title, text):
 def replace_answer(desk, box, text):
     desk.key("ctrl+a")
     enter(desk, text)
-    d.wait_for(f"the answer box to read the {len(text)} characters given", lambda: d.text_of(box) == text,
+    d.wait_for(f"the answer box to read the {len(text)} characters given", lambda: d.text_of(box) == one_line(text),
                timeout=30)
 
 
 class Exercise:
     """One run of a drill program: the prompts, some problems answered right, the end and the results."""
 
-    def __init__(self, desk, drill, place, extra_env=None):
+    def __init__(self, desk, drill, place, extra_env=None, args=()):
         self.desk, self.drill, self.place = desk, drill, place
-        self.proc = desk.start(os.path.join(APP_DIR, drill.name), place.folder, extra_env)
+        self.proc = desk.start(os.path.join(APP_DIR, drill.name), place.folder, extra_env, args)
         self.app = d.application(drill.name, self.proc.pid)
         self.problems = []
 
     def begin(self, date, pupil_id):
-        self.date, self.pupil_id = date, pupil_id
+        self.date, self.pupil_id = one_line(date), one_line(pupil_id)  # as the prompts hand them on
         answer_prompt(self.desk, self.app, DATE_TITLE, date)
         answer_prompt(self.desk, self.app, ID_TITLE, pupil_id)
         self.win = d.window(self.app, self.drill.caption)
@@ -236,6 +244,7 @@ class Exercise:
             raw = f.read()
         lines = raw.split(b"\r\n")
         check(lines[-1] == b"" and len(lines) == len(self.problems) + 3, f"{len(lines) - 1} lines")
+        check(raw.count(b"\r") == raw.count(b"\n") == len(lines) - 1, "a lone CR or LF inside a line")
         check(lines[0].decode("cp932") == HEADER, "the header")
         date = cp932_as_written(self.date)
         for k, line in enumerate(lines[1:-1], start=1):
@@ -257,9 +266,9 @@ def full_run(desk, place, date, pupil_id, right=0, notice=None, extra_env=None, 
 
 def id_row(desk, pupil_id, right=0):
     place = Place(APP_DIR)
-    seed_earlier_records(place.history, pupil_id)
+    seed_earlier_records(place.history, one_line(pupil_id))
     before = snapshot(place.parent)
-    name = history_name(ORVALEN, pupil_id)
+    name = history_name(ORVALEN, one_line(pupil_id))
     run = full_run(desk, place, "12/15", pupil_id, right)
     after = snapshot(place.parent)
     check_only_change(before, after, {place.history_path(name)})
@@ -277,8 +286,29 @@ def row_id_separators(desk):
 def row_id_control(desk):
     pupil_id = "ab\x01cd\x1fe\tf\x7fg"
     name = id_row(desk, pupil_id, right=1)
-    check(name == "Forvalenab_cd_e_f\x7fg.txt", f"name {name!r}")
-    print(f"ID {pupil_id!r} (pasted): written as rirekidata/{name!r}")
+    check(name == "Forvalenab cd e f g.txt", f"name {name!r}")  # the controls arrive as blanks
+    print(f"ID {pupil_id!r} (pasted): shown as {one_line(pupil_id)!r}, written as rirekidata/{name!r}")
+
+
+def row_line_breaks(desk):
+    """Line breaks pasted into the date and the ID: the record keeps one row per problem, the results one line."""
+    date, pupil_id = '8/1\r\n"x",9', "hana\r\nko\u2028"
+    place = Place(APP_DIR)
+    seed_earlier_records(place.history, one_line(pupil_id))
+    before = snapshot(place.parent)
+    run = full_run(desk, place, date, pupil_id, right=1)
+    name = history_name(ORVALEN, one_line(pupil_id))
+    check(name == "Forvalenhana  ko .txt", f"name {name!r}")
+    check_only_change(before, snapshot(place.parent), {place.history_path(name)})
+    path = os.path.join(place.history, name)
+    run.check_record(path)
+    with open(path, "rb") as f:
+        raw = f.read()
+    breaks = raw.count(b"\r\n")
+    check(breaks == 3, f"{breaks} CR LF lines")
+    check(raw.endswith(b',"8/1  "x",9"\r\n'), f"the last row ends {raw[-30:]!r}")
+    print(f"date {date!r} and ID {pupil_id!r} (pasted): shown as {run.date!r} and {run.pupil_id!r}, "
+          f"written as rirekidata/{name!r} in 3 lines")
 
 
 def row_id_emoji(desk):
@@ -537,9 +567,91 @@ def row_launcher_alone(desk):
     check_only_change(before, snapshot(parent), set())
 
 
+def row_stale_temporaries(desk):
+    """Leftovers of saves cut short: an old one goes at the next save, a fresh one (another drill's) stays, and
+    nothing that only looks like one is touched."""
+    place = Place(APP_DIR)
+    seed_earlier_records(place.history, "hana")
+    old, fresh = time.time() - 3600, time.time()
+
+    def put(path, data, when, link_to=None):
+        if link_to:
+            os.symlink(link_to, path)
+        elif data is None:
+            os.mkdir(path)
+        else:
+            with open(path, "wb") as f:
+                f.write(data)
+        os.utime(path, (when, when), follow_symlinks=False)
+
+    torn = record_bytes([(" 3+ 4", "2.5", 1)], "12/1")[:127]
+    outside = os.path.join(place.folder, ".writing-Outs12")
+    put(outside, torn, old)
+    leftovers = {".writing-Ab12Cd": (torn, old), ".writing-000000": (b"", old)}
+    lookalikes = {".writing-Fresh1": (torn, fresh, None), ".writing-old": (b"", old, None),
+                  ".writing-Dir123": (None, old, None), ".writing-Lnk123": (None, old, outside),
+                  "writing-Ab12Cd": (b"", old, None)}
+    for name, (data, when) in leftovers.items():
+        put(os.path.join(place.history, name), data, when)
+    for name, (data, when, target) in lookalikes.items():
+        put(os.path.join(place.history, name), data, when, target)
+    before = snapshot(place.parent)
+    run = full_run(desk, place, "12/15", "hana", right=1)
+    after = snapshot(place.parent)
+    name = history_name(ORVALEN, "hana")
+    gone = {place.history_path(n) for n in leftovers}
+    check_only_change(before, after, {place.history_path(name)} | gone)
+    check(not gone & set(after), f"leftovers still there: {sorted(gone & set(after))}")
+    check(os.path.islink(os.path.join(place.history, ".writing-Lnk123")), "the link is gone")
+    run.check_record(os.path.join(place.history, name))
+    print(f"old leftovers {sorted(leftovers)} removed by the save; {sorted(lookalikes)} and the link's target kept")
+
+
+def magenta_share(desk, window_id):
+    """The share of a window's pixels in pure magenta, the colour the test's style sheet would paint."""
+    shot = os.path.join(tempfile.mkdtemp(prefix="drill-shot-"), "window.png")
+    MADE.append(os.path.dirname(shot))
+    desk.screenshot(shot, window_id)
+    out = subprocess.run(["convert", shot, "-fill", "black", "+opaque", "#FF00FF", "-fill", "white", "-opaque",
+                          "#FF00FF", "-format", "%[fx:mean]", "info:"], capture_output=True, text=True, check=True)
+    return float(out.stdout)
+
+
+def row_command_line(desk):
+    """Qt's own options on the command line change nothing: the programs take no command line."""
+    place = Place(APP_DIR)
+    seed_earlier_records(place.history, "hana")
+    sheet = os.path.join(place.parent, "magenta.qss")
+    with open(sheet, "w") as f:
+        f.write("* { background-color: #ff00ff; color: #ff00ff; border: 40px solid #ff00ff; }\n")
+    before = snapshot(place.parent)
+    args = ["-qwindowtitle", "X", "-qwindowgeometry", "300x200+10+10", "-reverse", "-stylesheet", sheet,
+            "-platform", "offscreen"]
+    run = Exercise(desk, ORVALEN, place, None, args)
+    run.begin("12/15", "hana")  # the question window is found by its own caption
+    ids = d.wait_for("the question window on the screen", lambda: desk.window_ids(run.proc.pid))
+    left, top, width, height = ORVALEN.window
+    wanted = (left // 15, top // 15, width // 15, height // 15)
+    got = desk.client_geometry(ids[0])
+    check(got == wanted, f"client area {got}, the layout's {wanted}")
+    title = desk.title_bar(ids[0])
+    check(title == ORVALEN.caption, f"the title bar reads {title!r}")
+    share = magenta_share(desk, ids[0])
+    check(share == 0, f"{share:.1%} of the window is the style sheet's magenta")
+    run.answer_right(1)
+    run.end()
+    run.close()
+    name = history_name(ORVALEN, "hana")
+    check_only_change(before, snapshot(place.parent), {place.history_path(name)})
+    run.check_record(os.path.join(place.history, name))
+    print(f"orvalen {' '.join(args)}: title bar {title!r} and client area {got} as the layout says, "
+          "no style sheet, on this display")
+
+
 ROWS = {
     "id_separators": row_id_separators,
     "id_control": row_id_control,
+    "line_breaks": row_line_breaks,
     "id_emoji": row_id_emoji,
     "id_too_long": row_id_too_long,
     "dates": row_dates,
@@ -549,7 +661,9 @@ ROWS = {
     "history_missing": row_history_missing,
     "history_read_only": row_history_read_only,
     "history_full": row_history_full,
+    "stale_temporaries": row_stale_temporaries,
     "launcher_alone": row_launcher_alone,
+    "command_line": row_command_line,
 }
 
 

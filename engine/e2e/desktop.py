@@ -82,11 +82,11 @@ class Desktop:
                     proc.kill()
         return False
 
-    def start(self, program, cwd, extra_env=None):
+    def start(self, program, cwd, extra_env=None, args=()):
         """Starts a program on this desktop; a variable given as None in extra_env is left out."""
         env = dict(self.env, **(extra_env or {}))
         env = {key: value for key, value in env.items() if value is not None}
-        proc = subprocess.Popen([program], cwd=cwd, env=env, stdin=subprocess.DEVNULL)
+        proc = subprocess.Popen([program, *args], cwd=cwd, env=env, stdin=subprocess.DEVNULL)
         self.procs.append(proc)
         return proc
 
@@ -141,6 +141,14 @@ class Desktop:
         out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=self.env,
                              capture_output=True, text=True).stdout
         return [line for line in out.split() if line]
+
+    def title_bar(self, window_id):
+        """The title the window manager shows for a window (its _NET_WM_NAME), which may differ from the
+        caption that the accessibility tree reports."""
+        out = subprocess.run(["xprop", "-id", window_id, "_NET_WM_NAME"], env=self.env, capture_output=True,
+                             text=True).stdout
+        _, _, value = out.strip().partition(" = ")
+        return value[1:-1].replace('\\"', '"') if value.startswith('"') else None
 
     def client_geometry(self, window_id):
         """The client area's place and size on the screen, as xwininfo reports it."""

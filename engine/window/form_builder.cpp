@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <limits>
 
+#include "one_line_validator.h"
 #include "qt_text.h"
 #include "screen_units.h"
 
@@ -48,6 +49,7 @@ QWidget* MakeLabel(QWidget* parent, const ControlSpec& c) {
 QWidget* MakeTextBox(QWidget* parent, const ControlSpec& c) {
   auto* box = new QLineEdit(parent);
   box->setMaxLength(std::numeric_limits<int>::max());  // no limit but memory's
+  KeepOnOneLine(box);  // a pasted line break is a blank, as in every one-line box
   box->setAlignment(ToAlignment(c.align));
   box->setFocusPolicy(Qt::StrongFocus);
   ApplyColours(box, c, QPalette::Text, QPalette::Base);

@@ -117,6 +117,7 @@ def main():
             print(f"\nWhole exercise of orvalen on the virtual display: {line}")
     extra = [os.path.join(args.build, "engine", "sound", "sound_bench"),
              os.path.join(args.build, "engine", "window", "answer_click_bench"),
+             os.path.join(args.build, "engine", "window", "one_line_paste_bench"),
              os.path.join(args.build, "launcher", "launcher_bench")]
     for tool in extra:
         if os.path.exists(tool):

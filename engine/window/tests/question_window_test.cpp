@@ -274,6 +274,7 @@ struct OddAnswer {
   const char* name;
   QString text;
   bool right;  // for 3 + 4
+  QString shown = text;  // what the one-line box holds: controls turned into blanks
   friend void PrintTo(const OddAnswer& a, std::ostream* os) { *os << a.name; }
 };
 
@@ -284,7 +285,7 @@ TEST_P(AnyTextGivesAVerdict, AndTheTextStaysAsTyped) {
   Answer(GetParam().text);
   EXPECT_EQ(Mark(), GetParam().right ? QStringLiteral("◎") : QStringLiteral("×"));
   EXPECT_EQ(Fields().mygotou.at(1), GetParam().right ? 0 : 1);
-  EXPECT_EQ(Box()->text(), GetParam().text);
+  EXPECT_EQ(Box()->text(), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -294,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OddAnswer{"Empty", QString(), false},
                       OddAnswer{"FullWidthSeven", QStringLiteral("７"), false},
                       OddAnswer{"Emoji", QStringLiteral("7😀"), true},
-                      OddAnswer{"ControlCharacters", QStringLiteral("\t7\x01\x7f"), true},
+                      OddAnswer{"ControlCharacters", QStringLiteral("\t7\x01\x7f"), true, QStringLiteral(" 7  ")},
                       OddAnswer{"LoneSurrogate", QString(QChar(0xD800)), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
