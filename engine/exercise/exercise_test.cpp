@@ -47,6 +47,8 @@ template <typename... Handlers>
 struct EachEffect : Handlers... {
   using Handlers::operator()...;
 };
+template <typename... Handlers>
+EachEffect(Handlers...) -> EachEffect<Handlers...>;
 
 std::string Describe(const Effect& e) {
   return std::visit(

@@ -39,6 +39,8 @@ template <typename... Handlers>
 struct EachEffect : Handlers... {
   using Handlers::operator()...;
 };
+template <typename... Handlers>
+EachEffect(Handlers...) -> EachEffect<Handlers...>;
 
 }  // namespace
 
