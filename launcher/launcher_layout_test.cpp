@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -124,7 +126,14 @@ TEST_F(Layout, CaptionsFontsAndBorders) {
     EXPECT_EQ(font.pixelSize(), f.pixels);
     EXPECT_FALSE(font.bold());
     EXPECT_FALSE(font.italic());
-    EXPECT_EQ(QFontInfo(font).family(), "IPAPGothic");
+    // Every character of the caption is drawn in IPAPGothic (only digits would come from the digit face).
+    QTextLayout layout(Label(f.name)->text(), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    ASSERT_FALSE(runs.isEmpty());
+    for (const QGlyphRun& run : runs) EXPECT_EQ(run.rawFont().familyName().toLower().toStdString(), "ipapgothic");
     EXPECT_EQ(Label(f.name)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
   }
   // The window and the button take the platform's font: none of their own.

@@ -76,6 +76,7 @@ def run(drill, app_dir, shots):
         answer_button, next_button, end_button = (named[f"Command{k}"] for k in (1, 2, 3))
         check(not d.enabled(next_button), "つぎへ is enabled before a right answer")
         problems = []
+        widest = -1  # digits on screen in the picture taken so far
         for n in range(1, 21):
             first, op, second = (d.wait_for(f"problem {n}'s box", lambda b=b: d.text_of(b)) for b in boxes)
             right = answers(drill, first, op, second)
@@ -97,7 +98,11 @@ def run(drill, app_dir, shots):
             else:
                 reward = named["Image4"]
                 d.wait_for("the reward picture", lambda: d.showing(reward) and not d.showing(mark))
-            if n == 1 and shots:
+            # The picture of a right answer shows the run's widest problem, so that numbers of
+            # two and three digits are seen in their boxes.
+            digits = sum(len(text) for text in (first, second, *right))
+            if shots and n < 20 and digits > widest:
+                widest = digits
                 desk.screenshot(os.path.join(shots, f"{drill.name}.png"), ids[0])
             d.wait_for("つぎへ enabled", lambda: d.enabled(next_button) and not d.enabled(answer_button))
             problems.append(problem_text(drill, first, op, second))

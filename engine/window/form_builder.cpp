@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <limits>
 
+#include "caption_label.h"
 #include "one_line_validator.h"
 #include "qt_text.h"
 #include "screen_units.h"
@@ -33,7 +34,7 @@ void ApplyColours(QWidget* w, const ControlSpec& c, QPalette::ColorRole textRole
 }
 
 QWidget* MakeLabel(QWidget* parent, const ControlSpec& c) {
-  auto* label = new QLabel(ToQ(c.caption), parent);
+  auto* label = new CaptionLabel(ToQ(c.caption), parent);
   label->setAlignment(ToAlignment(c.align) | (c.align == Align::Centre ? Qt::AlignVCenter : Qt::Alignment{}));
   // Captions are shown as given: never taken as rich text or mnemonics.
   label->setTextFormat(Qt::PlainText);
