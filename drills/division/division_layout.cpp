@@ -6,8 +6,6 @@
 namespace drill {
 namespace {
 
-constexpr Rgb kWhite{255, 255, 255};
-
 // An answer box of the division row, white and centred like the base answer box.
 ControlSpec AnswerBox(const char* name, int left) {
   return {.name = name, .kind = ControlKind::TextBox, .place = {left, 1800}, .size = {1575, 855}, .fontpt = 36,

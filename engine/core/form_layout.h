@@ -25,6 +25,12 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
+// The colours the windows name; every other colour is the platform's standard one.
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kBlue{0, 0, 255};
+
 enum class ControlKind { Label, TextBox, Button, Picture, Media };
 enum class Align { Left, Centre };
 enum class Fit { OwnSize, Stretch };

@@ -3,10 +3,6 @@
 namespace drill {
 namespace {
 
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kBlue{0, 0, 255};
 constexpr double kWindowFont = 0;  // the problem row uses the window's 72 pt
 
 ControlSpec Label(std::string name, std::u16string caption, TwipPoint at, TwipSize size, double pt,

@@ -9,11 +9,6 @@
 #include "question_window.h"
 
 namespace drill {
-namespace {
-constexpr Rgb kBrightBlue{0, 0, 255};
-constexpr Rgb kBrightRed{255, 0, 0};
-}  // namespace
-
 void QuestionWindow::AnswerClicked() {
   // "こたえ" is enabled only while a problem is up; a stray click at another time is ignored.
   if (fields_.n < 1 || fields_.n > kProblemsPerExercise) return;
@@ -30,7 +25,7 @@ void QuestionWindow::ShowRight() {
     mark_->hide();  // caption and colour stay as they are
     reward_->show();
   } else {
-    SetMarkColour(kBrightBlue);
+    SetMarkColour(kBlue);
     mark_->setText(QString::fromUtf16(texts::kRightMark));
   }
   answerButton_->setEnabled(false);
@@ -42,7 +37,7 @@ void QuestionWindow::ShowRight() {
 
 void QuestionWindow::ShowWrong() {
   PlayCue(services_.media, kWrongAnswerCue);
-  SetMarkColour(kBrightRed);
+  SetMarkColour(kRed);
   mark_->setText(QString::fromUtf16(texts::kWrongMark));
   nextButton_->setEnabled(false);
   answerButton_->setEnabled(true);

@@ -8,10 +8,6 @@
 #include "question_window.h"
 
 namespace drill {
-namespace {
-constexpr Rgb kBrightBlue{0, 0, 255};
-}  // namespace
-
 void QuestionWindow::NextClicked() {
   // "つぎへ" is enabled only after a right answer to a problem that is up.
   if (fields_.n < 1 || fields_.n > kProblemsPerExercise) return;
@@ -27,7 +23,7 @@ void QuestionWindow::NextClicked() {
     fields_.n = static_cast<std::int16_t>(fields_.n + 1);
     answerButton_->setEnabled(false);
     nextButton_->setEnabled(false);
-    SetMarkColour(kBrightBlue);
+    SetMarkColour(kBlue);
     mark_->setText(QString::fromUtf16(texts::kOverMark));
   } else {
     fields_.n = static_cast<std::int16_t>(fields_.n + 1);
