@@ -44,7 +44,7 @@ LayoutVariant DivisionLayout(TwipPoint windowPlace) {
           {
               AnswerBox(qw::kQuotient, 6720),
               {.name = qw::kDots, .kind = ControlKind::Label, .caption = u"・・・", .place = {8400, 1800},
-               .size = {1215, 855}, .fontpt = 36, .back = kWhite, .align = Align::Centre, .border = true},
+               .size = {1215, 855}, .fontpt = 36, .back = kWhite, .align = Align::Centre, .border = Border::Single},
               AnswerBox(qw::kRemainder, 9720),
           },
       .taborder = {qw::kQuotient, qw::kAnswerButton, qw::kEndButton, qw::kNextButton, qw::kRemainder},
