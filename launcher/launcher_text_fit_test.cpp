@@ -35,7 +35,7 @@ class LauncherTexts : public ::testing::Test {
 
 TEST_F(LauncherTexts, CaptionsAndTheButtonShowWhole) {
   for (const char* name : {"Label1", "Label2", "Command2"}) {
-    QWidget* control = window->Control(name);
+    QWidget* control = window->findChild<QWidget*>(name);
     ASSERT_NE(control, nullptr) << name;
     const testing::InkCheck ink = testing::CheckInk(*control);
     EXPECT_TRUE(ink.Whole()) << name << " " << ink;
@@ -44,7 +44,8 @@ TEST_F(LauncherTexts, CaptionsAndTheButtonShowWhole) {
 
 // Each entry, and the menu's title in the bar, shows all the ink of its text inside its own row.
 TEST_F(LauncherTexts, EveryMenuEntryShowsWhole) {
-  QMenu* menu = window->Menu();
+  QMenu* menu = window->findChild<QMenu*>();
+  ASSERT_NE(menu, nullptr);
   menu->resize(menu->sizeHint());
   const QImage entries = menu->grab().toImage();
   int checked = 0;

@@ -51,8 +51,9 @@ class Launcher : public ::testing::Test {
     }
   }
   void Remove(const QString& program) { ASSERT_TRUE(QFile::remove(QDir(folder.path()).filePath(program))); }
-  QAction* Entry(const char* name) const { return window.Menu()->findChild<QAction*>(name); }
-  QPushButton* EndButton() const { return qobject_cast<QPushButton*>(window.Control("Command2")); }
+  // Found by the names the menu table and the layout give them.
+  QAction* Entry(const char* name) const { return window.findChild<QAction*>(name); }
+  QPushButton* EndButton() const { return window.findChild<QPushButton*>("Command2"); }
   void Activate() {
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&window, &activate);

@@ -52,7 +52,7 @@ void Exercise::Right() {
     Tell(effect::MarkShown{false});
     Tell(effect::RewardShown{true});
   } else {
-    Tell(effect::ShowMark{texts::kRightMark, texts::kBrightBlue});
+    Tell(effect::ShowMark{texts::kRightMark, texts::kRightColour});
   }
   Tell(effect::AnswerButton{false});
   Tell(effect::NextButton{true});
@@ -65,7 +65,7 @@ void Exercise::Right() {
 
 void Exercise::Wrong() {
   Tell(effect::PlayCue{CueName::WrongAnswer});
-  Tell(effect::ShowMark{texts::kWrongMark, texts::kBrightRed});
+  Tell(effect::ShowMark{texts::kWrongMark, texts::kWrongColour});
   Tell(effect::NextButton{false});
   Tell(effect::AnswerButton{true});
   // The count stops at its 16-bit limit rather than turning negative.
@@ -94,7 +94,7 @@ void Exercise::Next() {
   if (last) {
     Tell(effect::AnswerButton{false});
     Tell(effect::NextButton{false});
-    Tell(effect::ShowMark{texts::kOverMark, texts::kBrightBlue});
+    Tell(effect::ShowMark{texts::kOverMark, texts::kRightColour});
   } else {
     // Read before the draw, so the new problem's time runs from here.
     fields_.mytime = clock_.Now();

@@ -36,8 +36,8 @@ std::string Number(float x) {
 }
 
 std::string ColourName(const Rgb& c) {
-  if (c == texts::kBrightBlue) return "blue";
-  if (c == texts::kBrightRed) return "red";
+  if (c == texts::kRightColour) return "blue";
+  if (c == texts::kWrongColour) return "red";
   return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
 }
 

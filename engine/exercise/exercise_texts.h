@@ -12,7 +12,7 @@ inline constexpr const char16_t* kRightMark = u"◎";
 inline constexpr const char16_t* kWrongMark = u"×";
 inline constexpr const char16_t* kOverMark = u"終";
 
-inline constexpr Rgb kBrightBlue{0, 0, 255};  // "◎" and "終"
-inline constexpr Rgb kBrightRed{255, 0, 0};   // "×"
+inline constexpr Rgb kRightColour = kBlue;  // "◎" and "終"
+inline constexpr Rgb kWrongColour = kRed;   // "×"
 
 }  // namespace drill::texts

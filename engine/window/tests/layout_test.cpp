@@ -58,27 +58,27 @@ TEST(ResultsLayout, RowsCaptionsAndCellsStandWhereTheTableSays) {
     TwipSize size;
     double pt;
     Align align;
-    bool border;
+    Border border;
   };
   const std::vector<Cell> cells = {
-      {"Label28", u"ＩＤ：", {240, 120}, {375, 255}, 12, Align::Left, false},
-      {"labdate", u"", {12240, 120}, {735, 255}, 12, Align::Left, false},
-      {"Label27", u"学習の足あと", {5640, 480}, {2295, 495}, 18, Align::Left, false},
-      {"Label22", u"解答時間(秒)", {4200, 1080}, {1215, 255}, 9.75, Align::Centre, false},
-      {"Label25", u"解答時間", {10320, 1080}, {1215, 255}, 9.75, Align::Centre, false},
-      {"Label26", u"誤り回数", {11640, 1080}, {975, 375}, 9.75, Align::Centre, false},
-      {"Label1", u"問題１", {720, 1440}, {615, 255}, 9.75, Align::Left, false},
-      {"Label10", u"問題１０", {720, 5760}, {735, 255}, 9.75, Align::Left, false},
-      {"Label11", u"問題１１", {6840, 1440}, {735, 255}, 9.75, Align::Left, false},
-      {"Label14", u"問題１４", {6840, 2880}, {855, 255}, 9.75, Align::Left, false},
-      {"Label16", u"問題１６", {6840, 3840}, {735, 255}, 9.75, Align::Left, false},
-      {"Label19", u"問題１９", {6840, 5280}, {855, 255}, 9.75, Align::Left, false},
-      {"Label20", u"問題２０", {6840, 5760}, {735, 255}, 9.75, Align::Left, false},
-      {"m(1)", u"", {1440, 1440}, {2655, 375}, 14.25, Align::Centre, true},
-      {"tt(10)", u"", {4200, 5760}, {1215, 375}, 14.25, Align::Centre, true},
-      {"m(11)", u"", {7560, 1440}, {2655, 375}, 14.25, Align::Centre, true},
-      {"gotou(20)", u"", {11640, 5760}, {975, 375}, 14.25, Align::Centre, true},
-      {"Command1", u"おわり", {11280, 6840}, {1335, 495}, 15.75, Align::Left, false},
+      {"Label28", u"ＩＤ：", {240, 120}, {375, 255}, 12, Align::Left, Border::None},
+      {"labdate", u"", {12240, 120}, {735, 255}, 12, Align::Left, Border::None},
+      {"Label27", u"学習の足あと", {5640, 480}, {2295, 495}, 18, Align::Left, Border::None},
+      {"Label22", u"解答時間(秒)", {4200, 1080}, {1215, 255}, 9.75, Align::Centre, Border::None},
+      {"Label25", u"解答時間", {10320, 1080}, {1215, 255}, 9.75, Align::Centre, Border::None},
+      {"Label26", u"誤り回数", {11640, 1080}, {975, 375}, 9.75, Align::Centre, Border::None},
+      {"Label1", u"問題１", {720, 1440}, {615, 255}, 9.75, Align::Left, Border::None},
+      {"Label10", u"問題１０", {720, 5760}, {735, 255}, 9.75, Align::Left, Border::None},
+      {"Label11", u"問題１１", {6840, 1440}, {735, 255}, 9.75, Align::Left, Border::None},
+      {"Label14", u"問題１４", {6840, 2880}, {855, 255}, 9.75, Align::Left, Border::None},
+      {"Label16", u"問題１６", {6840, 3840}, {735, 255}, 9.75, Align::Left, Border::None},
+      {"Label19", u"問題１９", {6840, 5280}, {855, 255}, 9.75, Align::Left, Border::None},
+      {"Label20", u"問題２０", {6840, 5760}, {735, 255}, 9.75, Align::Left, Border::None},
+      {"m(1)", u"", {1440, 1440}, {2655, 375}, 14.25, Align::Centre, Border::Single},
+      {"tt(10)", u"", {4200, 5760}, {1215, 375}, 14.25, Align::Centre, Border::Single},
+      {"m(11)", u"", {7560, 1440}, {2655, 375}, 14.25, Align::Centre, Border::Single},
+      {"gotou(20)", u"", {11640, 5760}, {975, 375}, 14.25, Align::Centre, Border::Single},
+      {"Command1", u"おわり", {11280, 6840}, {1335, 495}, 15.75, Align::Left, Border::None},
   };
   for (const Cell& cell : cells) {
     SCOPED_TRACE(cell.name);

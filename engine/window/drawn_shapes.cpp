@@ -1,5 +1,5 @@
-// Painting the frame and the line.
-#include "frame_shapes.h"
+// Painting the figures.
+#include "drawn_shapes.h"
 
 #include <QPainter>
 #include <QPen>

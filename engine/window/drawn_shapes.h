@@ -1,11 +1,11 @@
-// The window's drawn frame and line: painted in the window-text colour, they take no clicks and no focus.
+// Figures drawn on a window's face, a rectangle's outline and a line: they take no clicks and no focus.
 #pragma once
 
 #include <QWidget>
 
 namespace drill {
 
-// A rectangle's one-pixel outline along the inside of its bounds; transparent within.
+// A rectangle's one-pixel outline along the inside of its bounds, in the text colour; transparent within.
 class RectangleShape final : public QWidget {
  public:
   explicit RectangleShape(QWidget* parent);
@@ -14,7 +14,7 @@ class RectangleShape final : public QWidget {
   void paintEvent(QPaintEvent*) override;
 };
 
-// A one-pixel level or upright line filling its bounds.
+// A one-pixel level or upright line filling its bounds, in the text colour.
 class LineShape final : public QWidget {
  public:
   explicit LineShape(QWidget* parent);
