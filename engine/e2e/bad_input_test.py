@@ -1,12 +1,15 @@
 """Bad input given to the real programs on a real display: odd IDs and dates, line breaks pasted into one-line boxes,
-a huge answer, missing sound files and audio device, a history folder that is missing, read-only or full or holds
-leftovers of interrupted saves, a launcher with no drills, and Qt's own command-line options. Each row checks the
-outcome shown, a clean end, and that every earlier history file is left byte for byte."""
+a huge answer, missing sound files and audio device, sound file names that point at folders, devices, FIFOs, huge or
+mistyped files, a history folder that is missing, read-only or full or holds leftovers of interrupted saves, a launcher
+with no drills, and Qt's own command-line options. Each row checks the outcome shown, a clean end, and that every
+earlier history file is left byte for byte."""
 
 import argparse
 import hashlib
 import os
 import shutil
+import stat
+import struct
 import subprocess
 import sys
 import tempfile
@@ -89,17 +92,37 @@ def seed_earlier_records(history, pupil_id):
     return sorted(records)
 
 
+BIG_FILE = 64 << 20
+
+
 def snapshot(top):
-    """Every file and folder below top, with a digest of each file's bytes."""
+    """Every file and folder below top, with a digest of each plain file's bytes. A link is known by its
+    target and a FIFO or device by its kind, and neither is opened: a sound file's name may point at one. A
+    file past BIG_FILE is known by its size, time and first bytes; only sound files planted by a row are."""
     found = {}
     for folder, dirs, files in os.walk(top):
-        for name in dirs:
-            found[os.path.relpath(os.path.join(folder, name), top)] = "folder"
-        for name in files:
+        for name in dirs + files:
             path = os.path.join(folder, name)
-            with open(path, "rb") as f:
-                found[os.path.relpath(path, top)] = hashlib.sha256(f.read()).hexdigest()
+            found[os.path.relpath(path, top)] = entry_digest(path)
     return found
+
+
+def entry_digest(path):
+    status = os.lstat(path)
+    if stat.S_ISLNK(status.st_mode):
+        return "link to " + os.readlink(path)
+    if stat.S_ISDIR(status.st_mode):
+        return "folder"
+    if not stat.S_ISREG(status.st_mode):
+        return f"kind {stat.S_IFMT(status.st_mode):o}"
+    digest = hashlib.sha256()
+    with open(path, "rb") as f:
+        if status.st_size > BIG_FILE:
+            digest.update(f.read(1 << 20))
+            return f"big {status.st_size} {status.st_mtime_ns} {digest.hexdigest()}"
+        for block in iter(lambda: f.read(1 << 20), b""):
+            digest.update(block)
+    return digest.hexdigest()
 
 
 def check_only_change(before, after, allowed):
@@ -567,6 +590,170 @@ def row_launcher_alone(desk):
     check_only_change(before, snapshot(parent), set())
 
 
+# Sound file names that point at something other than a cue's plain file. The disk driver records what is
+# played, so a device is open and each cue really goes to SDL_mixer.
+
+SPARSE_BYTES = 1900 << 20
+
+
+def plant(folder, name, what):
+    """Puts `what` under the sound file's name in the run folder: "folder", a device to link to, "fifo" (never
+    written), "sparse" (a wave header before nearly 2 GB of holes), or "midi"/"wave" (the other kind's data)."""
+    path = os.path.join(folder, name)
+    if os.path.lexists(path):
+        os.remove(path)
+    if what == "folder":
+        os.mkdir(path)
+    elif what.startswith("/dev/"):
+        os.symlink(what, path)
+    elif what == "fifo":
+        os.mkfifo(path)
+    elif what == "sparse":
+        with open(path, "wb") as f:
+            f.write(b"RIFF" + struct.pack("<I", SPARSE_BYTES - 8) + b"WAVEfmt " +
+                    struct.pack("<IHHIIHH", 16, 1, 1, 44100, 88200, 2, 16) + b"data" +
+                    struct.pack("<I", SPARSE_BYTES - 44))
+            f.truncate(SPARSE_BYTES)
+    elif what in ("midi", "wave"):
+        shutil.copy(os.path.join(APP_DIR, "smusic.mid" if what == "midi" else "Chimes.wav"), path)
+    else:
+        raise AssertionError(f"nothing to plant called {what!r}")
+
+
+def peak_mib(pid):
+    """The process's peak resident memory so far, in MiB."""
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    raise AssertionError(f"no VmHWM for {pid}")
+
+
+def loudest(path, start=0):
+    """The loudest 16-bit sample the disk driver wrote from byte `start` on, and how many bytes there are."""
+    if not os.path.exists(path):
+        return 0, 0
+    with open(path, "rb") as f:
+        f.seek(start)
+        data = f.read()
+    samples = memoryview(data[: len(data) // 2 * 2]).cast("h")
+    return max((abs(v) for v in samples), default=0), start + len(data)
+
+
+def recording():
+    folder = tempfile.mkdtemp(prefix="drill-heard-")
+    MADE.append(folder)
+    return os.path.join(folder, "heard.raw")
+
+
+def drill_with_planted_sounds(desk, planted, right=5):
+    """A wrong answer, `right` right answers and おわり before the end, with sound files replaced as `planted`
+    says: the × comes and the window goes on, the end question comes, the record is written and nothing else
+    changes. Returns seconds from the wrong click to the ×, from おわり to the question, and the peak MiB."""
+    place = Place(APP_DIR)
+    for name, what in planted.items():
+        plant(place.folder, name, what)
+    seed_earlier_records(place.history, "hana")
+    before = snapshot(place.parent)
+    sound = recording()
+    run = Exercise(desk, ORVALEN, place, {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": sound})
+    run.begin("12/15", "hana")
+    first, op, second = run.problem()
+    started = time.monotonic()
+    run.answer(str(int(answers(ORVALEN, first, op, second)[0]) + 1))
+    d.wait_for("the wrong mark", lambda: d.text_of(run.mark) == "×")
+    to_mark = time.monotonic() - started
+    check(d.enabled(run.named["Command1"]) and not d.enabled(run.named["Command2"]), "the buttons after ×")
+    run.answer_right(right)
+    started = time.monotonic()
+    run.desk.click(run.named["Command3"])
+    question = d.window(run.app, ORVALEN.msgtitle)
+    to_question = time.monotonic() - started
+    peak = peak_mib(run.proc.pid)
+    desk.click(d.button(question, "いいえ"))
+    d.wait_for("the question to close", lambda: all(w.name != ORVALEN.msgtitle for w in d.windows(run.app)))
+    check(d.text_of(run.counter) == f"［もんだい {right + 1}］", "the exercise went on after いいえ")
+    run.end()
+    run.close()
+    name = history_name(ORVALEN, "hana")
+    check_only_change(before, snapshot(place.parent), {place.history_path(name)})
+    run.check_record(os.path.join(place.history, name))
+    check(loudest(sound)[0] > 1000, "the good sound files were not heard")
+    return to_mark, to_question, peak
+
+
+def launcher_with_planted_sounds(desk, planted):
+    """The launcher with sound files replaced as `planted` says opens, stays silent where its music is bad,
+    starts a drill, asks its end question and ends at once on はい; nothing in its folder changes. Returns the
+    loudest samples of the music and of the end sound, and the launcher's peak MiB."""
+    place = Place(APP_DIR)
+    for name, what in planted.items():
+        plant(place.folder, name, what)
+    seed_earlier_records(place.history, "hana")
+    before = snapshot(place.parent)
+    sound = recording()
+    proc = desk.start(os.path.join(APP_DIR, "Kerrowin"), place.folder,
+                      {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": sound})
+    app = d.application("Kerrowin", proc.pid)
+    win = d.window(app, LAUNCHER_CAPTION)
+    ids = d.wait_for("the launcher on the screen", lambda: desk.window_ids(proc.pid))
+    # A second and a half of what was played since the window came: the music's first notes if any.
+    d.wait_for("the device to play", lambda: loudest(sound)[1] >= 3 * 176400 // 2, timeout=30)
+    music, heard = loudest(sound)
+    choose(desk, app, win, "１けたのたしざん・ひきざん")
+    drill = d.wait_for("orvalen started by the launcher", lambda: next(
+        (a for a in d.applications() if a is not None and a.name == "orvalen" and a.get_process_id() not in ENDED
+         and os.path.exists(f"/proc/{a.get_process_id()}")), None), timeout=40)
+    d.window(drill, DATE_TITLE)
+    drill_pid = drill.get_process_id()
+    ENDED.add(drill_pid)
+    desk.xdotool("windowactivate", "--sync", ids[0])
+    _, heard = loudest(sound, heard)
+    desk.click(d.button(win, "おわり"))
+    question = d.window(app, LAUNCHER_END_TITLE)
+    d.wait_for("a second of the end sound", lambda: loudest(sound, heard)[1] >= heard + 176400, timeout=30)
+    end_sound, _ = loudest(sound, heard)
+    peak = peak_mib(proc.pid)
+    desk.click(d.button(question, "はい"))
+    code = proc.wait(timeout=20)
+    check(code == 0, f"the launcher's exit code {code}")
+    os.kill(drill_pid, 15)
+    check_only_change(before, snapshot(place.parent), set())
+    return music, end_sound, peak
+
+
+def row_sound_not_a_file_drill(desk):
+    for chimes2, endpinpon in [("/dev/zero", "/dev/zero"), ("/dev/urandom", "fifo"), ("fifo", "/dev/urandom")]:
+        to_mark, to_question, peak = drill_with_planted_sounds(
+            desk, {"Chimes2.wav": chimes2, "endpinpon.wav": endpinpon})
+        check(peak < 400, f"peak memory {peak:.0f} MiB")
+        print(f"Chimes2.wav -> {chimes2}, endpinpon.wav -> {endpinpon}: × after {to_mark:.2f} s, the end question "
+              f"after {to_question:.2f} s, the record written, peak {peak:.0f} MiB")
+
+
+def row_sound_not_a_file_launcher(desk):
+    for music_file in ["folder", "/dev/zero", "fifo"]:
+        music, end_sound, peak = launcher_with_planted_sounds(desk, {"smusic.mid": music_file})
+        check(music == 0, f"music heard from smusic.mid -> {music_file} (loudest sample {music})")
+        check(end_sound > 1000, f"the end sound is silent (loudest sample {end_sound})")
+        check(peak < 400, f"peak memory {peak:.0f} MiB")
+        print(f"smusic.mid -> {music_file}: the launcher opened in silence, started orvalen, played its end "
+              f"sound (loudest {end_sound}) and ended on はい; peak {peak:.0f} MiB")
+
+
+def row_sound_huge_or_odd(desk):
+    planted = {"Chimes2.wav": "sparse", "endpinpon.wav": "midi", "pinpon.wav": "sparse"}
+    to_mark, to_question, peak = drill_with_planted_sounds(desk, planted)
+    check(peak < 400, f"the drill's peak memory {peak:.0f} MiB")
+    print(f"drill, Chimes2.wav and pinpon.wav 1.9 GB sparse, endpinpon.wav MIDI data: × after {to_mark:.2f} s, "
+          f"the end question after {to_question:.2f} s, the record written, peak {peak:.0f} MiB")
+    music, end_sound, peak = launcher_with_planted_sounds(desk, {"smusic.mid": "wave", "endpinpon.wav": "sparse"})
+    check(music == 0 and end_sound == 0, f"heard a wave named .mid or a sparse file: {music}, {end_sound}")
+    check(peak < 400, f"the launcher's peak memory {peak:.0f} MiB")
+    print(f"launcher, smusic.mid a wave, endpinpon.wav 1.9 GB sparse: silent, a drill started, ended on はい; "
+          f"peak {peak:.0f} MiB")
+
+
 def row_stale_temporaries(desk):
     """Leftovers of saves cut short: an old one goes at the next save, a fresh one (another drill's) stays, and
     nothing that only looks like one is touched."""
@@ -664,6 +851,9 @@ ROWS = {
     "stale_temporaries": row_stale_temporaries,
     "launcher_alone": row_launcher_alone,
     "command_line": row_command_line,
+    "sound_not_a_file_drill": row_sound_not_a_file_drill,
+    "sound_not_a_file_launcher": row_sound_not_a_file_launcher,
+    "sound_huge_or_odd": row_sound_huge_or_odd,
 }
 
 

@@ -103,8 +103,16 @@ def loudest_sample(path, start=0):
     return max((abs(v) for v in samples), default=0), len(data)
 
 
+BYTES_PER_SECOND = 44100 * 2 * 2  # what the disk driver writes: 16-bit stereo
+
+
+def recorded(path):
+    return os.path.getsize(path) if os.path.exists(path) else 0
+
+
 def run_sound(app_dir, with_music):
-    """The music at the first activation and the end sound, as SDL's disk driver records them."""
+    """The music at the first activation and the end sound, as SDL's disk driver records them. The moments are
+    taken from the recording, which starts when the sound thread opens the device, not from the wall clock."""
     folder = d.run_folder(app_dir)
     if not with_music:
         os.remove(os.path.join(folder, "smusic.mid"))
@@ -114,16 +122,16 @@ def run_sound(app_dir, with_music):
                           {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": recording})
         app = d.application("Kerrowin", proc.pid)
         win = d.window(app, CAPTION)
-        time.sleep(1.5)
-        music, heard = d.wait_for("the disk driver's recording", lambda: os.path.exists(recording) and
-                                  loudest_sample(recording))
+        d.wait_for("a second and a half of recording", lambda: recorded(recording) >= BYTES_PER_SECOND * 3 // 2,
+                   timeout=30)
+        music, heard = loudest_sample(recording)
         if with_music:
             check(music > 1000, f"the music is silent (loudest sample {music})")
         else:
             check(music == 0, f"sound without smusic.mid (loudest sample {music})")
         desk.click(d.button(win, "おわり"))
         question = d.window(app, END_TITLE)
-        time.sleep(1.0)
+        d.wait_for("a second of the end sound", lambda: recorded(recording) >= heard + BYTES_PER_SECOND, timeout=30)
         end_sound, _ = loudest_sample(recording, heard)
         check(end_sound > 1000, f"the end sound is silent (loudest sample {end_sound})")
         desk.click(d.button(question, "はい"))
