@@ -115,10 +115,8 @@ def main():
     for line in exercise.stdout.splitlines():
         if "peak resident memory" in line or line.startswith("took"):
             print(f"\nWhole exercise of orvalen on the virtual display: {line}")
-    extra = [os.path.join(args.build, "engine", "sound", "sound_bench"),
-             os.path.join(args.build, "engine", "window", "answer_click_bench"),
-             os.path.join(args.build, "engine", "window", "one_line_paste_bench"),
-             os.path.join(args.build, "launcher", "launcher_bench")]
+    extra = [os.path.join(args.build, "benches", name)
+             for name in ("sound_bench", "answer_click_bench", "one_line_paste_bench")]
     for tool in extra:
         if os.path.exists(tool):
             print()

@@ -19,9 +19,9 @@ TEST_F(QuestionFixture, TheStartAsksBothPromptsOnceAndPutsUpProblemOne) {
   OpenAndActivate(*window);
 
   ASSERT_EQ(rig.dialogs.inputBoxes.size(), 2u);
-  EXPECT_EQ(rig.dialogs.inputBoxes[0].prompt, u"８がつ１にちだったら、８／１といれましょう。");
+  EXPECT_EQ(rig.dialogs.inputBoxes[0].text, u"８がつ１にちだったら、８／１といれましょう。");
   EXPECT_EQ(rig.dialogs.inputBoxes[0].title, u"－－\u3000きょうはなんがつなんにちですか。\u3000－－");
-  EXPECT_EQ(rig.dialogs.inputBoxes[1].prompt, u"あなたのＩＤをいれましょう。");
+  EXPECT_EQ(rig.dialogs.inputBoxes[1].text, u"あなたのＩＤをいれましょう。");
   EXPECT_EQ(rig.dialogs.inputBoxes[1].title, u"－－\u3000あなたのＩＤはなんですか。\u3000－－");
   EXPECT_EQ(Fields().mydate, u"８／１ です");
   EXPECT_EQ(Fields().myid, u"  ");

@@ -59,7 +59,7 @@ TEST_F(ResultsWindowTest, NoKeepsTheWindowYesClosesItAndEndsTheProgram) {
   ClickEnd();
   ASSERT_EQ(rig.dialogs.endQuestions.size(), 1u);
   EXPECT_EQ(rig.dialogs.endQuestions[0].title, profile.msgtitle);
-  EXPECT_EQ(rig.dialogs.endQuestions[0].prompt, u"おわります。いいですか？");
+  EXPECT_EQ(rig.dialogs.endQuestions[0].text, u"おわります。いいですか？");
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(rig.endProgramCalls, 0);
 

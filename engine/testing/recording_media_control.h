@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "media_control.h"
+#include "play_cue.h"
 
 namespace drill {
 
@@ -31,5 +32,15 @@ class RecordingMediaControl : public MediaControl {
  private:
   std::vector<Setting> settings_;
 };
+
+// The settings a cue leaves on the media control, in order.
+inline std::vector<RecordingMediaControl::Setting> CueSettings(const Cue& cue) {
+  using P = RecordingMediaControl::Property;
+  std::vector<RecordingMediaControl::Setting> settings;
+  for (const auto& command : cue.leading) settings.push_back({P::Command, command});
+  if (cue.file) settings.push_back({P::FileName, *cue.file});
+  for (const auto& command : cue.trailing) settings.push_back({P::Command, command});
+  return settings;
+}
 
 }  // namespace drill
