@@ -207,6 +207,21 @@ class Exercise:
         replace_answer(self.desk, box, text)
         self.desk.click(self.named["Command1"])
 
+    def answer_wrong(self):
+        """A wrong answer to the problem shown: one more than the right one."""
+        first, op, second = self.problem()
+        self.answer(str(int(answers(self.drill, first, op, second)[0]) + 1))
+        d.wait_for("the wrong mark", lambda: d.text_of(self.mark) == "×")
+
+    def finish_keeping_earlier(self, before):
+        """おわり, はい and the end; then nothing but this pupil's record changed since `before`, and the record
+        holds the problems answered."""
+        self.end()
+        self.close()
+        name = history_name(self.drill, self.pupil_id)
+        check_only_change(before, snapshot(self.place.parent), {self.place.history_path(name)})
+        self.check_record(os.path.join(self.place.history, name))
+
     def answer_right(self, count):
         for n in range(1, count + 1):
             first, op, second = self.problem()
@@ -390,11 +405,7 @@ def row_huge_answer(desk):
     run.problems.append(problem_text(ORVALEN, first, op, second))
     run.desk.click(run.named["Command2"])
     d.wait_for("problem 2", lambda: d.text_of(run.counter) == "［もんだい 2］")
-    run.end()
-    run.close()
-    name = history_name(ORVALEN, "hana")
-    check_only_change(before, snapshot(place.parent), {place.history_path(name)})
-    run.check_record(os.path.join(place.history, name))
+    run.finish_keeping_earlier(before)
 
 
 def silent(sound_file):
@@ -451,15 +462,9 @@ def row_sounds_missing(desk):
     env = {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": sound}
     run = Exercise(desk, ORVALEN, place, env)
     run.begin("12/15", "hana")
-    first, op, second = run.problem()
-    run.answer(str(int(answers(ORVALEN, first, op, second)[0]) + 1))
-    d.wait_for("the wrong mark", lambda: d.text_of(run.mark) == "×")
+    run.answer_wrong()
     run.answer_right(3)
-    run.end()
-    run.close()
-    name = history_name(ORVALEN, "hana")
-    check_only_change(before, snapshot(place.parent), {place.history_path(name)})
-    run.check_record(os.path.join(place.history, name))
+    run.finish_keeping_earlier(before)
     check(silent(sound), "the drill played something without its sound files")
     launcher_sound = os.path.join(heard, "launcher.raw")
     launcher_starts_drill(desk, place.folder, {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": launcher_sound})
@@ -477,15 +482,9 @@ def row_no_audio_device(desk):
         env = {"SDL_AUDIODRIVER": driver}
         run = Exercise(desk, ORVALEN, place, env)
         run.begin("12/15", "hana")
-        first, op, second = run.problem()
-        run.answer(str(int(answers(ORVALEN, first, op, second)[0]) + 1))
-        d.wait_for("the wrong mark", lambda: d.text_of(run.mark) == "×")
+        run.answer_wrong()
         run.answer_right(2)
-        run.end()
-        run.close()
-        name = history_name(ORVALEN, "hana")
-        check_only_change(before, snapshot(place.parent), {place.history_path(name)})
-        run.check_record(os.path.join(place.history, name))
+        run.finish_keeping_earlier(before)
         launcher_starts_drill(desk, place.folder, env)
         print(f"SDL_AUDIODRIVER={driver}: exercise, results, launcher and a started drill all worked")
 
@@ -658,10 +657,8 @@ def drill_with_planted_sounds(desk, planted, right=5):
     sound = recording()
     run = Exercise(desk, ORVALEN, place, {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": sound})
     run.begin("12/15", "hana")
-    first, op, second = run.problem()
     started = time.monotonic()
-    run.answer(str(int(answers(ORVALEN, first, op, second)[0]) + 1))
-    d.wait_for("the wrong mark", lambda: d.text_of(run.mark) == "×")
+    run.answer_wrong()
     to_mark = time.monotonic() - started
     check(d.enabled(run.named["Command1"]) and not d.enabled(run.named["Command2"]), "the buttons after ×")
     run.answer_right(right)
@@ -673,11 +670,7 @@ def drill_with_planted_sounds(desk, planted, right=5):
     desk.click(d.button(question, "いいえ"))
     d.wait_for("the question to close", lambda: all(w.name != ORVALEN.msgtitle for w in d.windows(run.app)))
     check(d.text_of(run.counter) == f"［もんだい {right + 1}］", "the exercise went on after いいえ")
-    run.end()
-    run.close()
-    name = history_name(ORVALEN, "hana")
-    check_only_change(before, snapshot(place.parent), {place.history_path(name)})
-    run.check_record(os.path.join(place.history, name))
+    run.finish_keeping_earlier(before)
     check(loudest(sound)[0] > 1000, "the good sound files were not heard")
     return to_mark, to_question, peak
 
@@ -826,11 +819,7 @@ def row_command_line(desk):
     share = magenta_share(desk, ids[0])
     check(share == 0, f"{share:.1%} of the window is the style sheet's magenta")
     run.answer_right(1)
-    run.end()
-    run.close()
-    name = history_name(ORVALEN, "hana")
-    check_only_change(before, snapshot(place.parent), {place.history_path(name)})
-    run.check_record(os.path.join(place.history, name))
+    run.finish_keeping_earlier(before)
     print(f"orvalen {' '.join(args)}: title bar {title!r} and client area {got} as the layout says, "
           "no style sheet, on this display")
 

@@ -253,6 +253,20 @@ class ExerciseTest : public ::testing::Test {
       exercise->Next();
     }
   }
+  // Started at 100 s with the ID `id`: problem 1 wrong once, then right at 102.5 s; problem 2
+  // tried twice and wrong both times; the log empty after.
+  void OneRightThenTwoWrong(std::u16string id) {
+    clock.now = 100;
+    Started(Sum(3, '+', 4), u"8/1", std::move(id));
+    Answer({u"1"});
+    clock.now = 102.5f;
+    AnswerRight();
+    upcoming = {Sum(5, '-', 2)};
+    exercise->Next();
+    Answer({u"9"});
+    Answer({u"9"});
+    Take();
+  }
   const ExerciseFields& Fields() const { return exercise->Fields(); }
 
   Log log;
@@ -690,16 +704,7 @@ TEST_F(ExerciseTest, EventsWhileTheEndQuestionIsOpenAreIgnored) {
 }
 
 TEST_F(ExerciseTest, YesWritesTheRecordThenFillsClosesAndShows) {
-  clock.now = 100;
-  Started(Sum(3, '+', 4), u"8/1", u"12");
-  Answer({u"1"});
-  clock.now = 102.5f;
-  AnswerRight();
-  upcoming = {Sum(5, '-', 2)};
-  exercise->Next();
-  Answer({u"9"});
-  Answer({u"9"});  // problem 2: two wrong tries, not answered right
-  Take();
+  OneRightThenTwoWrong(u"12");
 
   view.confirms = {true};
   exercise->End();
@@ -709,16 +714,7 @@ TEST_F(ExerciseTest, YesWritesTheRecordThenFillsClosesAndShows) {
 }
 
 TEST_F(ExerciseTest, TheRecordAndTheResultsHoldTheExercise) {
-  clock.now = 100;
-  Started(Sum(3, '+', 4), u"8/1", u"a/b");
-  Answer({u"1"});
-  clock.now = 102.5f;
-  AnswerRight();
-  upcoming = {Sum(5, '-', 2)};
-  exercise->Next();
-  Answer({u"9"});
-  Answer({u"9"});
-  Take();
+  OneRightThenTwoWrong(u"a/b");
   view.confirms = {true};
   exercise->End();
 

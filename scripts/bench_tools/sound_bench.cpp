@@ -24,6 +24,14 @@
 
 namespace {
 
+// The drill's four cues, by the moment they mark.
+const std::pair<const char*, const drill::Cue*> kDrillCues[] = {
+    {"right answer", &drill::kRightAnswerCue},
+    {"wrong answer", &drill::kWrongAnswerCue},
+    {"next problem", &drill::kNextProblemCue},
+    {"end asked", &drill::kEndAskedCue},
+};
+
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
@@ -70,13 +78,7 @@ int main() {
     std::printf("%-22s %12.1f us\n", "first cue (opens)", first);
 
     PrintHeader("the real control, each cue warm:");
-    const std::pair<const char*, const drill::Cue*> cues[] = {
-        {"right answer", &drill::kRightAnswerCue},
-        {"wrong answer", &drill::kWrongAnswerCue},
-        {"next problem", &drill::kNextProblemCue},
-        {"end asked", &drill::kEndAskedCue},
-    };
-    for (const auto& [name, cue] : cues) {
+    for (const auto& [name, cue] : kDrillCues) {
       std::vector<double> times;
       for (int i = 0; i < 1000; ++i) times.push_back(TimeCue(control, *cue));
       PrintRow(name, times);
@@ -131,13 +133,7 @@ int main() {
     drill::LazyMediaControl control(SOUND_MODULE);
     control.Preload();
     PrintHeader("the window's wait, handing cues to the sound thread:");
-    const std::pair<const char*, const drill::Cue*> cues[] = {
-        {"right answer", &drill::kRightAnswerCue},
-        {"wrong answer", &drill::kWrongAnswerCue},
-        {"next problem", &drill::kNextProblemCue},
-        {"end asked", &drill::kEndAskedCue},
-    };
-    for (const auto& [name, cue] : cues) {
+    for (const auto& [name, cue] : kDrillCues) {
       std::vector<double> times;
       for (int i = 0; i < 1000; ++i) {
         times.push_back(TimeCue(control, *cue));
