@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "scripted_random.h"
+#include "utf16_text.h"
 #include "utf8_text.h"
 
 namespace drill::fuzz {
@@ -54,9 +55,7 @@ void Fail(std::string_view what, std::u16string_view detail) {
   std::abort();
 }
 
-std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
-
-std::u16string Digits(long long value) { return Widen(std::to_string(value)); }
+std::u16string Digits(long long value) { return WidenAscii(std::to_string(value)); }
 
 std::u16string DecimalText(long long units, int places, bool noLeadingZero) {
   const bool negative = units < 0;
@@ -70,7 +69,7 @@ std::u16string DecimalText(long long units, int places, bool noLeadingZero) {
   std::string text = negative ? "-" : "";
   if (!(noLeadingZero && whole == 0 && !fraction.empty())) text += std::to_string(whole);
   if (!fraction.empty()) text += "." + fraction;
-  return Widen(text);
+  return WidenAscii(text);
 }
 
 std::u16string FixedText(long long units, int places) {
@@ -79,7 +78,7 @@ std::u16string FixedText(long long units, int places) {
   std::string digits = std::to_string(negative ? 0ULL - static_cast<unsigned long long>(units) : units);
   if (digits.size() <= static_cast<std::size_t>(places)) digits.insert(0, places + 1 - digits.size(), '0');
   digits.insert(digits.size() - places, ".");
-  return Widen((negative ? "-" : "") + digits);
+  return WidenAscii((negative ? "-" : "") + digits);
 }
 
 }  // namespace drill::fuzz

@@ -37,7 +37,4 @@ std::u16string DecimalText(long long units, int places, bool noLeadingZero = fal
 // units / 10^places with every place written: (1000, 1) "100.0", (2750, 2) "27.50".
 std::u16string FixedText(long long units, int places);
 
-// The ASCII text widened, for building expected texts.
-std::u16string Widen(std::string_view ascii);
-
 }  // namespace drill::fuzz

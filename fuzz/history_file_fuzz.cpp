@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "drill_table.h"
 #include "fuzz_input.h"
 #include "history_file.h"
 #include "utf8_text.h"
@@ -28,13 +28,10 @@ namespace fs = std::filesystem;
 namespace drill::fuzz {
 namespace {
 
-constexpr std::array<std::u16string_view, 10> kPrefixes = {
-    u"rirekidata\\Forvalen", u"rirekidata\\Feskorat", u"rirekidata\\Ffalvino", u"rirekidata\\Fhulvane",
-    u"rirekidata\\Fixmorel", u"rirekidata\\Fjelkarno", u"rirekidata\\Fkovraine", u"rirekidata\\Flunmesko",
-    u"rirekidata\\Fmirvola", u"rirekidata\\Fnostrelo"};
+std::vector<std::u16string> g_prefixes;  // every drill's, in the table's order
 constexpr std::size_t kMostFilesKept = 40;
-constexpr std::size_t kLongestName = 255;
-constexpr std::string_view kFolderStem = "drill-history-";  // then the process id  // bytes in one file-name component here
+constexpr std::size_t kLongestName = 255;                   // bytes in one file-name component here
+constexpr std::string_view kFolderStem = "drill-history-";  // then the process id
 
 fs::path g_top;    // the current folder while an input runs, holding only rirekidata/
 int g_home = -1;   // the folder the fuzzer was started in, for its own relative paths
@@ -215,6 +212,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Require(mkdtemp(pattern.data()) != nullptr, "a temporary folder");
   g_top = pattern;
   fs::create_directory(g_top / "rirekidata");
+  for (const drill::DrillEntry& entry : drill::AllDrills()) g_prefixes.push_back(entry.profile().prefix);
+  Require(!g_prefixes.empty(), "the drills' prefixes");
   g_home = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   Require(g_home >= 0, "the start folder can be returned to");
   std::atexit([] { std::error_code ignored; fs::remove_all(g_top, ignored); });
@@ -224,7 +223,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace drill::fuzz;
   FuzzedDataProvider in(data, size);
-  const std::u16string_view prefix = kPrefixes[in.ConsumeIntegralInRange<std::size_t>(0, kPrefixes.size() - 1)];
+  const std::u16string& prefix = g_prefixes[in.ConsumeIntegralInRange<std::size_t>(0, g_prefixes.size() - 1)];
   const bool keepFile = in.ConsumeBool();
   const drill::ExerciseFields fields = TakeFields(in);
   const fs::path folder = g_top / "rirekidata";

@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -40,7 +42,9 @@ class Layout : public ::testing::Test {
     p.fill(Qt::darkGreen);
     ASSERT_TRUE(p.save(QDir(pictures.path()).filePath(QString(stem) + ".png")));
   }
-  QLabel* Label(const char* name) const { return qobject_cast<QLabel*>(window->Control(name)); }
+  // Controls are found as assistive technology and the desktop tests find them: by their layout names.
+  QWidget* Control(const char* name) const { return window->findChild<QWidget*>(name); }
+  QLabel* Label(const char* name) const { return qobject_cast<QLabel*>(Control(name)); }
 
   QTemporaryDir pictures;
   RecordingMediaControl media;
@@ -53,7 +57,7 @@ class Layout : public ::testing::Test {
 TEST_F(Layout, TheClientAreaLiesAtItsPlaceWithTheMenuBarAboveIt) {
   LauncherWindow& w = Open();
   EXPECT_EQ(w.windowTitle(), QString::fromUtf16(u"「Kerrowin」 for Windows"));
-  QWidget* client = w.ClientArea();
+  QWidget* client = w.centralWidget();
   EXPECT_EQ(QRect(client->mapToGlobal(QPoint(0, 0)), client->size()), QRect(275, 203, 497, 275));
   QMenuBar* bar = w.menuBar();
   EXPECT_GT(bar->height(), 0);
@@ -81,35 +85,40 @@ TEST_F(Layout, EveryControlSitsWhereTheTableSays) {
   };
   for (const Place& p : places) {
     SCOPED_TRACE(p.name);
-    QWidget* c = w.Control(p.name);
+    QWidget* c = Control(p.name);
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->parentWidget(), w.ClientArea());
+    EXPECT_EQ(c->parentWidget(), w.centralWidget());
     EXPECT_EQ(c->geometry(), p.pixels);
     EXPECT_TRUE(c->isVisible());
   }
-  EXPECT_EQ(w.Control("MMControl1"), nullptr) << "the media control has no face";
+  EXPECT_EQ(Control("MMControl1"), nullptr) << "the media control has no face";
+  // Nothing else stands in the client area, and the frame and the line lie under the controls.
+  std::vector<QString> stack;
+  for (const QObject* child : w.centralWidget()->children()) stack.push_back(child->objectName());
+  EXPECT_EQ(stack, (std::vector<QString>{"Line1", "Shape1", "Label1", "Picture1", "Picture2", "Picture3", "Label2",
+                                         "Command2"}));
 }
 
 TEST_F(Layout, TheSmallEmblemTakesItsPicturesSizeAndTheFramedOnesKeepTheirs) {
   Paint("emblem3", {50, 30});
   Paint("emblem2", {120, 100});
   Open();
-  EXPECT_EQ(window->Control("Picture1")->geometry(), QRect(232, 104, 50, 30));
-  EXPECT_EQ(window->Control("Picture2")->size(), QSize(89, 84));
+  EXPECT_EQ(Control("Picture1")->geometry(), QRect(232, 104, 50, 30));
+  EXPECT_EQ(Control("Picture2")->size(), QSize(89, 84));
   EXPECT_EQ(Label("Picture2")->pixmap().size(), QSize(120, 100));
   EXPECT_EQ(Label("Picture3")->pixmap().isNull(), true) << "emblem1 was not painted here";
 
   // Without its picture the small box keeps the table's size.
   QFile::remove(QDir(pictures.path()).filePath("emblem3.png"));
   Open();
-  EXPECT_EQ(window->Control("Picture1")->geometry(), QRect(232, 104, 42, 41));
+  EXPECT_EQ(Control("Picture1")->geometry(), QRect(232, 104, 42, 41));
 }
 
 TEST_F(Layout, CaptionsFontsAndBorders) {
   LauncherWindow& w = Open();
   EXPECT_EQ(Label("Label1")->text(), "Kerrowin");
   EXPECT_EQ(Label("Label2")->text(), QString::fromUtf16(u"ミルトア学園"));
-  auto* button = qobject_cast<QPushButton*>(w.Control("Command2"));
+  auto* button = qobject_cast<QPushButton*>(Control("Command2"));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(), QString::fromUtf16(u"おわり"));
 
@@ -124,8 +133,16 @@ TEST_F(Layout, CaptionsFontsAndBorders) {
     EXPECT_EQ(font.pixelSize(), f.pixels);
     EXPECT_FALSE(font.bold());
     EXPECT_FALSE(font.italic());
-    EXPECT_EQ(QFontInfo(font).family(), "IPAPGothic");
+    // Every character of the caption is drawn in IPAPGothic (only digits would come from the digit face).
+    QTextLayout layout(Label(f.name)->text(), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    ASSERT_FALSE(runs.isEmpty());
+    for (const QGlyphRun& run : runs) EXPECT_EQ(run.rawFont().familyName().toLower().toStdString(), "ipapgothic");
     EXPECT_EQ(Label(f.name)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(Label(f.name)->alignment() & Qt::AlignVertical_Mask, Qt::AlignTop) << "written from the top";
   }
   // The window and the button take the platform's font: none of their own.
   EXPECT_FALSE(w.testAttribute(Qt::WA_SetFont));
@@ -142,7 +159,7 @@ TEST_F(Layout, CaptionsFontsAndBorders) {
 
 TEST_F(Layout, TheFrameAndTheLineAreDrawnOnePixelWideInTheTextColour) {
   LauncherWindow& w = Open();
-  const QImage face = w.ClientArea()->grab().toImage();
+  const QImage face = w.centralWidget()->grab().toImage();
   const QColor ink = w.palette().color(QPalette::WindowText);
   const QColor ground = w.palette().color(QPalette::Window);
   ASSERT_NE(ink, ground);
@@ -160,7 +177,7 @@ TEST_F(Layout, TheFrameAndTheLineAreDrawnOnePixelWideInTheTextColour) {
 }
 
 TEST_F(Layout, FocusStartsOnTheSmallEmblemAndTabFollowsTheOrder) {
-  LauncherWindow& w = Open();
+  Open();
   ASSERT_NE(QApplication::focusWidget(), nullptr);
   std::vector<QString> visited{QApplication::focusWidget()->objectName()};
   for (int i = 0; i < 4; ++i) {
@@ -168,7 +185,7 @@ TEST_F(Layout, FocusStartsOnTheSmallEmblemAndTabFollowsTheOrder) {
     visited.push_back(QApplication::focusWidget()->objectName());
   }
   EXPECT_EQ(visited, (std::vector<QString>{"Picture1", "Command2", "Picture2", "Picture3", "Picture1"}));
-  EXPECT_EQ(w.Control("Label1")->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(Control("Label1")->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(Layout, TheMenuListsItsSixteenEntriesInOrder) {
@@ -176,7 +193,8 @@ TEST_F(Layout, TheMenuListsItsSixteenEntriesInOrder) {
   const QList<QAction*> bar = w.menuBar()->actions();
   ASSERT_EQ(bar.size(), 1);
   QMenu* menu = bar[0]->menu();
-  ASSERT_EQ(menu, w.Menu());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(w.findChildren<QMenu*>(), QList<QMenu*>{menu}) << "the window's one menu";
   EXPECT_EQ(menu->objectName(), "m");
   EXPECT_EQ(menu->title(), QString::fromUtf16(u"メニュー"));
 

@@ -23,7 +23,7 @@ QApplication& TestApplication() {
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   auto* app = new QApplication(argc, argv);
-  SetUpApplication(*app, QStringLiteral("Kerrowin"));
+  SetUpApplication(*app, QStringLiteral("Kerrowin"), QStringLiteral(DIGIT_FACE_FILE));
   // The tests close windows without ending anything.
   QApplication::setQuitOnLastWindowClosed(false);
   return *app;

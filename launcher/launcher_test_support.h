@@ -1,4 +1,4 @@
-// What the launcher's tests share: an offscreen application, fake dialogs and a spawner that only records.
+// What the launcher's tests share: an offscreen application and a spawner that only records.
 #pragma once
 
 #include <QApplication>
@@ -7,34 +7,16 @@
 #include <vector>
 
 #include "application_setup.h"
-#include "dialogs.h"
+#include "fake_dialogs.h"
 #include "program_starter.h"
 
 namespace drill {
 
+using testing::FakeDialogs;
+
 // One application for all tests of the run, offscreen unless a display is chosen. Made on first use,
 // so listing the tests needs no display; deleted once the tests are over, before the program's end.
 QApplication& TestApplication();
-
-class FakeDialogs final : public Dialogs {
- public:
-  struct Notice {
-    std::u16string title;
-    std::u16string text;
-  };
-  std::u16string InputBox(QWidget*, const std::u16string&, const std::u16string&) override { return {}; }
-  bool ConfirmEnd(QWidget*, const std::u16string& title) override {
-    confirmTitles.push_back(title);
-    return answerYes;
-  }
-  void Notify(QWidget*, const std::u16string& title, const std::u16string& text) override {
-    notices.push_back({title, text});
-  }
-
-  bool answerYes = false;
-  std::vector<std::u16string> confirmTitles;
-  std::vector<Notice> notices;
-};
 
 class RecordingSpawner final : public ProcessSpawner {
  public:

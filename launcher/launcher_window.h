@@ -2,18 +2,16 @@
 #pragma once
 
 #include <QMainWindow>
-#include <map>
 #include <string>
 
 #include "dialogs.h"
-#include "launcher_layout.h"
+#include "form_builder.h"
 #include "media_control.h"
 #include "program_starter.h"
 
-class QMenu;
-
 namespace drill {
 
+// Its controls stand in the central widget, the client area below the menu bar, under their layout names.
 class LauncherWindow final : public QMainWindow {
   Q_OBJECT
  public:
@@ -25,24 +23,17 @@ class LauncherWindow final : public QMainWindow {
   // The end sound, then the end question; only Yes closes the window and ends the launcher.
   void EndLauncher();
 
-  // The area below the menu bar that the layout's places are measured in.
-  QWidget* ClientArea() const { return centralWidget(); }
-  QWidget* Control(const std::string& name) const;
-  QMenu* Menu() const { return menu_; }
-
  protected:
   bool event(QEvent* e) override;
 
  private:
-  void BuildControls(const LauncherForm& form, const QString& pictureDir);
   void BuildMenu();
-  void PlaceBelowMenuBar(const LauncherForm& form);
+  void PlaceBelowMenuBar();
 
   MediaControl& media_;
   Dialogs& dialogs_;
   ProgramStarter& starter_;
-  std::map<std::string, QWidget*> controls_;
-  QMenu* menu_ = nullptr;
+  BuiltForm form_;
   bool musicStarted_ = false;
 };
 

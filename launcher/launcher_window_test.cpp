@@ -51,8 +51,9 @@ class Launcher : public ::testing::Test {
     }
   }
   void Remove(const QString& program) { ASSERT_TRUE(QFile::remove(QDir(folder.path()).filePath(program))); }
-  QAction* Entry(const char* name) const { return window.Menu()->findChild<QAction*>(name); }
-  QPushButton* EndButton() const { return qobject_cast<QPushButton*>(window.Control("Command2")); }
+  // Found by the names the menu table and the layout give them.
+  QAction* Entry(const char* name) const { return window.findChild<QAction*>(name); }
+  QPushButton* EndButton() const { return window.findChild<QPushButton*>("Command2"); }
   void Activate() {
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&window, &activate);
@@ -94,7 +95,7 @@ TEST_F(Launcher, EveryDrillEntryStopsTheSoundAndStartsItsOwnProgram) {
     EXPECT_EQ(spawner.spawns[0].workingFolder, folder.path());
   }
   EXPECT_TRUE(dialogs.notices.empty());
-  EXPECT_TRUE(dialogs.confirmTitles.empty());
+  EXPECT_TRUE(dialogs.endQuestions.empty());
 }
 
 TEST_F(Launcher, TheSameEntryTwiceStartsTwice) {
@@ -151,23 +152,24 @@ TEST_P(EndLauncherWay, NoLeavesTheWindowAsItWasAndAsksAgainNextTime) {
   Activate();
   UseEnd();
   EXPECT_EQ(media.Settings(), Joined({kMusic, kEndSound}));
-  EXPECT_EQ(dialogs.confirmTitles, std::vector<std::u16string>{u"「Kerrowin」for windows"});
+  ASSERT_EQ(dialogs.endQuestions.size(), 1u);
+  EXPECT_EQ(dialogs.endQuestions[0].title, u"「Kerrowin」for windows");
   EXPECT_TRUE(window.isVisible());
   // A drill after No: only a stop, then "おわり" again plays the end sound from its start and asks again.
   Entry("m00")->trigger();
   UseEnd();
   EXPECT_EQ(media.Settings(), Joined({kMusic, kEndSound, kStopOnly, kEndSound}));
-  EXPECT_EQ(dialogs.confirmTitles.size(), 2u);
+  EXPECT_EQ(dialogs.endQuestions.size(), 2u);
   EXPECT_TRUE(window.isVisible());
 }
 
 TEST_P(EndLauncherWay, YesClosesTheWindow) {
   window.show();
   Activate();
-  dialogs.answerYes = true;
+  dialogs.confirms = {true};
   UseEnd();
   EXPECT_EQ(media.Settings(), Joined({kMusic, kEndSound}));
-  EXPECT_EQ(dialogs.confirmTitles.size(), 1u);
+  EXPECT_EQ(dialogs.endQuestions.size(), 1u);
   EXPECT_FALSE(window.isVisible());
 }
 
@@ -181,7 +183,7 @@ TEST_F(Launcher, ACloseFromOutsideNeitherSoundsNorAsks) {
   EXPECT_TRUE(window.close());
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(media.Settings().empty());
-  EXPECT_TRUE(dialogs.confirmTitles.empty());
+  EXPECT_TRUE(dialogs.endQuestions.empty());
 }
 
 }  // namespace

@@ -7,9 +7,14 @@
 #include "program_starter.h"
 #include "qt_dialogs.h"
 #include "lazy_media_control.h"
+#include "name_only_arguments.h"
+#include "no_desktop_exit.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  drill::NameOnlyArguments arguments(argc, argv);
+  drill::NoDesktopExit noDesktop(arguments.Name());
+  QApplication app(arguments.Count(), arguments.Values());
+  noDesktop.Release();
   drill::SetUpApplication(app, QStringLiteral("Kerrowin"));
   drill::LazyMediaControl media;
   drill::QtDialogs dialogs;

@@ -13,12 +13,13 @@
 namespace drill {
 namespace {
 
-constexpr QStringView kOriginalSuffix = u".exe";
+// The menu names each drill with an ".exe" ending; the programs here have none.
+constexpr QStringView kExeSuffix = u".exe";
 
 std::optional<QString> ExecutableIn(const QString& folder, const QString& bareName) {
   if (folder.isEmpty()) return std::nullopt;
   const QFileInfo file(QDir(folder).filePath(bareName));
-  // Only a regular file that may be run counts, as when the platform looks a program up.
+  // Only a regular file that may be run counts, as when a shell looks a program up.
   if (file.isFile() && file.isExecutable()) return file.absoluteFilePath();
   return std::nullopt;
 }
@@ -32,7 +33,7 @@ SearchPlaces SearchPlaces::OfThisProcess() {
 
 QString PlatformProgramName(const std::u16string& tableName) {
   QString name = ToQ(tableName);
-  if (name.endsWith(kOriginalSuffix, Qt::CaseInsensitive)) name.chop(kOriginalSuffix.size());
+  if (name.endsWith(kExeSuffix, Qt::CaseInsensitive)) name.chop(kExeSuffix.size());
   return name;
 }
 

@@ -1,4 +1,4 @@
-// Finding a drill's program file as the platform finds a bare program name, and starting it on its own.
+// Finding a drill's program file by its bare name, as a shell would, and starting it on its own.
 #pragma once
 
 #include <QString>
@@ -17,7 +17,7 @@ struct SearchPlaces {
   static SearchPlaces OfThisProcess();
 };
 
-// The program file's name on this platform: the table's names carry the original platform's ".exe".
+// The program file's name here: the menu's names end in ".exe", which the programs' files do not.
 QString PlatformProgramName(const std::u16string& tableName);
 
 // The absolute path of the first regular, executable file of that bare name; nothing when there is none

@@ -112,7 +112,7 @@ TEST_F(Places, OnlyBareNamesAreLookedUp) {
   }
 }
 
-TEST_F(Places, TheOriginalSuffixIsDroppedAndNothingElse) {
+TEST_F(Places, TheExeSuffixIsDroppedAndNothingElse) {
   EXPECT_EQ(PlatformProgramName(u"lunmesko.exe"), "lunmesko");
   EXPECT_EQ(PlatformProgramName(u"lunmesko"), "lunmesko");
   EXPECT_EQ(PlatformProgramName(u"exe"), "exe");

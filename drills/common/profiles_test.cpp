@@ -1,8 +1,9 @@
-// The ten drill profiles side by side: what a slip in one of them would break.
+// Every drill profile of the table side by side: what a slip in one of them would break.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,17 +12,8 @@
 #include "decimal_factor_set.h"
 #include "decomposition_set.h"
 #include "division_set.h"
-#include "eskorat_profile.h"
-#include "falvino_profile.h"
-#include "hulvane_profile.h"
-#include "ixmorel_profile.h"
-#include "jelkarno_profile.h"
-#include "kovraine_profile.h"
-#include "lunmesko_profile.h"
-#include "mirvola_profile.h"
-#include "nostrelo_profile.h"
+#include "drill_table.h"
 #include "one_digit_add_sub_set.h"
-#include "orvalen_profile.h"
 #include "question_layout.h"
 #include "seeded_random.h"
 #include "whole_multiplication_set.h"
@@ -31,11 +23,17 @@ namespace {
 
 enum class Row { Plain, Decomposition, Division };
 
+// What each drill is known to be, written out apart from its profile.
+struct Expected {
+  std::function<bool(const ProblemSet&)> isItsSet;  // the right set with the right constants
+  Row row;
+};
+
+// A drill of the table with what it is known to be.
 struct Drill {
   std::string name;
   DrillProfile (*profile)();
-  std::function<bool(const ProblemSet&)> isItsSet;  // the right set with the right constants
-  Row row;
+  Expected expected;
 };
 
 template <typename Set>
@@ -46,23 +44,48 @@ std::function<bool(const ProblemSet&)> SetOf(std::function<bool(const Set&)> con
   };
 }
 
-const std::vector<Drill>& Drills() {
-  static const std::vector<Drill> drills = {
-      {"orvalen", OrvalenProfile, SetOf<OneDigitAddSubSet>(), Row::Plain},
-      {"eskorat", EskoratProfile, SetOf<DecimalAddSubSet>(), Row::Plain},
-      {"falvino", FalvinoProfile, SetOf<WholeMultiplicationSet>([](auto& s) { return s.amax() == 9; }), Row::Plain},
-      {"hulvane", HulvaneProfile, SetOf<WholeMultiplicationSet>([](auto& s) { return s.amax() == 999; }), Row::Plain},
-      {"ixmorel", IxmorelProfile, SetOf<DecimalFactorSet>([](auto& s) { return s.bound() == 100; }), Row::Plain},
-      {"jelkarno", JelkarnoProfile, SetOf<DecimalFactorSet>([](auto& s) { return s.bound() == 1000; }), Row::Plain},
-      {"kovraine", KovraineProfile,
-       SetOf<DivisionSet>([](auto& s) { return s.dividendLimit() == 99 && s.divisorLimit() == 9; }), Row::Division},
-      {"lunmesko", LunmeskoProfile,
-       SetOf<DivisionSet>([](auto& s) { return s.dividendLimit() == 999 && s.divisorLimit() == 99; }), Row::Division},
-      {"mirvola", MirvolaProfile, SetOf<DecompositionSet>([](auto& s) { return s.maxnum() == 9; }), Row::Decomposition},
-      {"nostrelo", NostreloProfile, SetOf<DecompositionSet>([](auto& s) { return s.maxnum() == 99; }),
-       Row::Decomposition},
+const std::map<std::string, Expected, std::less<>>& Expectations() {
+  static const std::map<std::string, Expected, std::less<>> expected = {
+      {"orvalen", {SetOf<OneDigitAddSubSet>(), Row::Plain}},
+      {"eskorat", {SetOf<DecimalAddSubSet>(), Row::Plain}},
+      {"falvino", {SetOf<WholeMultiplicationSet>([](auto& s) { return s.amax() == 9; }), Row::Plain}},
+      {"hulvane", {SetOf<WholeMultiplicationSet>([](auto& s) { return s.amax() == 999; }), Row::Plain}},
+      {"ixmorel", {SetOf<DecimalFactorSet>([](auto& s) { return s.bound() == 100; }), Row::Plain}},
+      {"jelkarno", {SetOf<DecimalFactorSet>([](auto& s) { return s.bound() == 1000; }), Row::Plain}},
+      {"kovraine",
+       {SetOf<DivisionSet>([](auto& s) { return s.dividendLimit() == 99 && s.divisorLimit() == 9; }), Row::Division}},
+      {"lunmesko",
+       {SetOf<DivisionSet>([](auto& s) { return s.dividendLimit() == 999 && s.divisorLimit() == 99; }), Row::Division}},
+      {"mirvola", {SetOf<DecompositionSet>([](auto& s) { return s.maxnum() == 9; }), Row::Decomposition}},
+      {"nostrelo", {SetOf<DecompositionSet>([](auto& s) { return s.maxnum() == 99; }), Row::Decomposition}},
   };
+  return expected;
+}
+
+// The drills of the table that this test knows; TheTableHoldsExactlyTheDrillsThisTestKnows fails on
+// any other.
+const std::vector<Drill>& Drills() {
+  static const std::vector<Drill> drills = [] {
+    std::vector<Drill> all;
+    for (const DrillEntry& entry : AllDrills()) {
+      const auto known = Expectations().find(entry.name);
+      if (known != Expectations().end()) all.push_back({std::string(entry.name), entry.profile, known->second});
+    }
+    return all;
+  }();
   return drills;
+}
+
+TEST(DrillProfiles, TheTableHoldsExactlyTheDrillsThisTestKnows) {
+  std::set<std::string> inTable;
+  for (const DrillEntry& entry : AllDrills()) {
+    EXPECT_TRUE(inTable.insert(std::string(entry.name)).second) << entry.name << " twice";
+    EXPECT_NE(entry.profile, nullptr) << entry.name;
+  }
+  std::set<std::string> known;
+  for (const auto& [name, expected] : Expectations()) known.insert(name);
+  EXPECT_EQ(inTable, known);
+  EXPECT_EQ(Drills().size(), AllDrills().size());
 }
 
 TEST(DrillProfiles, HistoryPrefixesAndTitlesTellTheDrillsApart) {
@@ -91,7 +114,7 @@ TEST(DrillProfiles, EachMakesFreshSetsOfItsOwnKindThatDraw) {
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first.get(), second.get());
-    EXPECT_TRUE(d.isItsSet(*first));
+    EXPECT_TRUE(d.expected.isItsSet(*first));
     SeededRandom random;
     for (int i = 0; i < 50; ++i) {
       random.Reseed(static_cast<float>(i));
@@ -111,7 +134,7 @@ TEST(DrillProfiles, OnlyTheDivisionDrillsHaveTwoAnswerBoxes) {
     SCOPED_TRACE(d.name);
     const DrillProfile p = d.profile();
     const FormSpec f = QuestionLayout(p);
-    if (d.row != Row::Division) {
+    if (d.expected.row != Row::Division) {
       EXPECT_EQ(p.boxes, 1);
       EXPECT_NE(f.Find(qw::kAnswer), nullptr);
       EXPECT_EQ(f.Find(qw::kQuotient), nullptr);
@@ -170,7 +193,8 @@ TEST(DrillProfiles, TheProblemRowReadsInOrderAndTheWindowHoldsEveryControl) {
   for (const Drill& d : Drills()) {
     SCOPED_TRACE(d.name);
     const FormSpec f = QuestionLayout(d.profile());
-    const auto& expected = d.row == Row::Division ? division : d.row == Row::Decomposition ? decomposition : plain;
+    const Row kind = d.expected.row;
+    const auto& expected = kind == Row::Division ? division : kind == Row::Decomposition ? decomposition : plain;
     std::vector<const ControlSpec*> row;
     for (const std::string& name : expected) {
       const ControlSpec* c = f.Find(name);

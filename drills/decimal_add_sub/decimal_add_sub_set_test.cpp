@@ -4,15 +4,18 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "half_up.h"
 #include "scripted_random.h"
-#include "seeded_random.h"
+#include "set_test_support.h"
 
 namespace drill {
 namespace {
+
+using namespace set_test;
 
 // A draw value whose product with 10000 lies well inside the tenth `tenths`.
 float Operand(int tenths) { return tenths >= 10000 ? kBelowOne : static_cast<float>(tenths / 10000.0); }
@@ -27,14 +30,6 @@ DecimalAddSubSet Drawn(float first, float op, float second) {
 }
 DecimalAddSubSet Problem(int aTenths, float op, int cTenths) { return Drawn(Operand(aTenths), op, Operand(cTenths)); }
 
-bool Right(const DecimalAddSubSet& set, std::u16string typed) { return set.CheckAnswer(std::span(&typed, 1)); }
-
-std::u16string Widen(const std::string& s) { return {s.begin(), s.end()}; }
-std::string Narrow(std::u16string_view s) {
-  std::string out;
-  for (char16_t ch : s) out += ch < 0x80 ? static_cast<char>(ch) : '?';
-  return out;
-}
 std::string TenthsText(int tenths) { return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10); }
 // The float nearest to a decimal, by the C library's correctly rounded reading.
 float NearestToDecimal(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
@@ -160,34 +155,27 @@ TEST(DecimalAddSubSet, EveryResultIsTheFloatNearestTheExactDecimal) {
 // Operands over many freshly seeded problems: each tenth 0.1 to 999.9 with 1/10000, the two
 // ends with half that, and the operators even. Tenths 1..9999 are pooled in 99 bins of 101.
 TEST(DecimalAddSubSet, OperandsAndOperatorsComeAtTheirFrequencies) {
-  SeededRandom random;
   DecimalAddSubSet set;
   constexpr int kProblems = 1'000'000;
-  std::vector<double> bins(101, 0);  // 0: the tenth 0; 1..99: pooled; 100: the tenth 10000
+  Tally<int> bins;  // 0: the tenth 0; 1..99: pooled; 100: the tenth 10000
   int plus = 0;
-  auto count = [&](int tenths) { ++bins[tenths == 0 ? 0 : tenths == 10000 ? 100 : 1 + (tenths - 1) / 101]; };
-  for (int i = 0; i < kProblems; ++i) {
-    random.Reseed(static_cast<float>(i % 86400) + 0.25f * static_cast<float>(i / 86400));
-    set.NewProblem(random, i == 0);
-    ASSERT_GE(set.a, 0);
-    ASSERT_LE(set.a, 10000);
-    ASSERT_GE(set.c, 0);
-    ASSERT_LE(set.c, 10000);
-    count(set.a);
-    count(set.c);
-    plus += set.b == u"+";
-    if (set.b == u"-") {
-      ASSERT_GE(set.aa, set.cc);
+  auto count = [&](int tenths) { bins.Add(tenths == 0 ? 0 : tenths == 10000 ? 100 : 1 + (tenths - 1) / 101); };
+  DrawMany(set, kProblems, {.dayStep = 0.25f}, First::OnlyTheFirstProblem, [&](const DecimalAddSubSet& p) {
+    ASSERT_GE(p.a, 0);
+    ASSERT_LE(p.a, 10000);
+    ASSERT_GE(p.c, 0);
+    ASSERT_LE(p.c, 10000);
+    count(p.a);
+    count(p.c);
+    plus += p.b == u"+";
+    if (p.b == u"-") {
+      ASSERT_GE(p.aa, p.cc);
     }
-  }
-  const double operands = 2.0 * kProblems;
-  double chi2 = 0;
-  for (int bin = 0; bin <= 100; ++bin) {
-    const double share = (bin == 0 || bin == 100) ? 0.5 / 10000 : 101.0 / 10000;
-    const double expected = operands * share;
-    chi2 += (bins[bin] - expected) * (bins[bin] - expected) / expected;
-  }
-  EXPECT_LT(chi2, 172.1);  // 100 degrees of freedom: a fair draw exceeds 172.1 with p < 1e-5
+  });
+  std::map<int, double> shares;
+  for (int bin = 0; bin <= 100; ++bin) shares[bin] = (bin == 0 || bin == 100) ? 0.5 / 10000 : 101.0 / 10000;
+  ASSERT_EQ(bins.Total(), 2 * kProblems);
+  EXPECT_LT(bins.ChiSquare(shares), 172.1);  // 100 degrees of freedom: a fair draw exceeds 172.1 with p < 1e-5
   const double z = (plus - kProblems / 2.0) / std::sqrt(kProblems / 4.0);
   EXPECT_LT(std::fabs(z), 4.42);  // two-sided p < 1e-5
 }

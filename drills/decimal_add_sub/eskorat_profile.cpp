@@ -1,4 +1,5 @@
-#include "eskorat_profile.h"
+// The drill of decimal addition and subtraction below 1000.
+#include "drill_profile.h"
 
 #include "change_row.h"
 #include "decimal_add_sub_set.h"

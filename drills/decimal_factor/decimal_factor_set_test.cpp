@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "scripted_random.h"
-#include "seeded_random.h"
+#include "set_test_support.h"
 
 namespace drill {
 namespace {
+
+using namespace set_test;
 
 constexpr float kBy108 = 0.25f;
 constexpr float kBy11 = 0.5f;  // exactly one half gives 1.1
@@ -28,8 +30,6 @@ DecimalFactorSet Problem(int bound, int a, float factor, bool first = false) {
   return set;
 }
 
-bool Right(const DecimalFactorSet& set, std::u16string typed) { return set.CheckAnswer(std::span(&typed, 1)); }
-std::u16string Widen(const std::string& s) { return {s.begin(), s.end()}; }
 std::string HundredthsText(int h) { return std::to_string(h / 100) + "." + (h % 100 < 10 ? "0" : "") + std::to_string(h % 100); }
 
 TEST(DecimalFactorSet, DrawsTheWholeNumberThenTheFactor) {
@@ -99,39 +99,30 @@ TEST(DecimalFactorSet, EveryProductIsTheFloatNearestTheExactDecimal) {
     }
 }
 
-double ChiSquareUniform(const std::vector<int>& counts, int draws) {
-  const double expected = static_cast<double>(draws) / counts.size();
-  double chi2 = 0;
-  for (int got : counts) chi2 += (got - expected) * (got - expected) / expected;
-  return chi2;
-}
-
 // Later problems are uniform over the 99 whole numbers and two factors; first problems over
 // the 100 whole numbers 0 to 99.
 TEST(DecimalFactorSet, DrawsAreUniformOverTheirRanges) {
-  SeededRandom random;
   DecimalFactorSet set(100);
-  constexpr int kLater = 198 * 1000;
-  std::vector<int> pairs(198, 0);
-  for (int i = 0; i < kLater; ++i) {
-    random.Reseed(static_cast<float>(i % 86400) + 0.125f);
-    set.NewProblem(random, false);
-    ASSERT_GE(set.a, 1);
-    ASSERT_LE(set.a, 99);
-    ++pairs[(set.a - 1) * 2 + (set.c == 1.1f)];
-  }
-  EXPECT_LT(ChiSquareUniform(pairs, kLater), 293.4);  // 197 degrees of freedom, p < 1e-5
+  Tally<std::pair<int, bool>> pairs;  // the whole number, and whether the factor is 1.1
+  DrawMany(set, 198 * 1000, {.phase = 0.125f}, First::Never, [&](const DecimalFactorSet& p) {
+    ASSERT_GE(p.a, 1);
+    ASSERT_LE(p.a, 99);
+    pairs.Add({p.a, p.c == 1.1f});
+  });
+  std::vector<std::pair<int, bool>> later;
+  for (int a = 1; a <= 99; ++a)
+    for (bool by11 : {false, true}) later.emplace_back(a, by11);
+  EXPECT_LT(pairs.ChiSquare(EvenShares(later)), 293.4);  // 197 degrees of freedom, p < 1e-5
 
-  constexpr int kFirst = 100 * 1000;
-  std::vector<int> wholes(100, 0);
-  for (int i = 0; i < kFirst; ++i) {
-    random.Reseed(static_cast<float>(i % 86400) + 0.375f);
-    set.NewProblem(random, true);
-    ASSERT_GE(set.a, 0);
-    ASSERT_LE(set.a, 99);
-    ++wholes[set.a];
-  }
-  EXPECT_LT(ChiSquareUniform(wholes, kFirst), 170.8);  // 99 degrees of freedom, p < 1e-5
+  Tally<int> wholes;
+  DrawMany(set, 100 * 1000, {.phase = 0.375f}, First::Always, [&](const DecimalFactorSet& p) {
+    ASSERT_GE(p.a, 0);
+    ASSERT_LE(p.a, 99);
+    wholes.Add(p.a);
+  });
+  std::vector<int> first;
+  for (int a = 0; a <= 99; ++a) first.push_back(a);
+  EXPECT_LT(wholes.ChiSquare(EvenShares(first)), 170.8);  // 99 degrees of freedom, p < 1e-5
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-#include "jelkarno_profile.h"
+// The drill of multiplying whole numbers below 1000 by 1.08 or 1.1.
+#include "drill_profile.h"
 
 #include "decimal_factor_layout.h"
 #include "decimal_factor_set.h"

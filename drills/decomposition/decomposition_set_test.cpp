@@ -7,27 +7,24 @@
 #include <vector>
 
 #include "scripted_random.h"
-#include "seeded_random.h"
+#include "set_test_support.h"
 
 namespace drill {
 namespace {
 
-// The draw value that gives the whole number v of the draw 1 to k.
-float Whole(int v, int k) { return static_cast<float>((v - 0.5) / k); }
+using namespace set_test;
 
 DecompositionSet Drawn(int maxnum, std::vector<int> draws) {
   std::vector<float> values;
-  for (int v : draws) values.push_back(Whole(v, maxnum));
+  for (int v : draws) values.push_back(WholeDraw(v, maxnum));
   ScriptedRandom random(values);
   DecompositionSet set(maxnum);
   set.NewProblem(random, false);
   return set;
 }
 
-bool Right(const DecompositionSet& set, std::u16string typed) { return set.CheckAnswer(std::span(&typed, 1)); }
-
 TEST(DecompositionSet, DrawsTheWholeThenTheGivenPartAndShowsThem) {
-  ScriptedRandom random({Whole(7, 9), Whole(3, 9)});
+  ScriptedRandom random({WholeDraw(7, 9), WholeDraw(3, 9)});
   DecompositionSet set(9);
   EXPECT_EQ(set.NewProblem(random, true), (ProblemBoxes{u"7", u"+", u"3"}));
   EXPECT_EQ(random.drawn, 2u);
@@ -48,7 +45,7 @@ TEST(DecompositionSet, EqualDrawsAreDrawnAgainAndTheLargerBecomesTheWhole) {
   };
   for (const Case& k : cases) {
     std::vector<float> values;
-    for (int v : k.draws) values.push_back(Whole(v, k.maxnum));
+    for (int v : k.draws) values.push_back(WholeDraw(v, k.maxnum));
     ScriptedRandom random(values);
     DecompositionSet set(k.maxnum);
     set.NewProblem(random, false);
@@ -87,41 +84,38 @@ TEST(DecompositionSet, JudgesTheMissingPart) {
   EXPECT_FALSE(seven.CheckAnswer({}));
 }
 
-template <typename Count>
-double ChiSquareUniform(const std::map<std::pair<int, int>, Count>& seen, int pairs, int draws) {
-  const double expected = static_cast<double>(draws) / pairs;
-  double chi2 = 0;
-  for (const auto& [pair, got] : seen) chi2 += (got - expected) * (got - expected) / expected;
-  chi2 += (pairs - static_cast<int>(seen.size())) * expected;  // pairs never seen
-  return chi2;
-}
-
-std::map<std::pair<int, int>, int> Tally(int maxnum, int draws, float phase) {
-  SeededRandom random;
+// Problems of many freshly seeded draws, by whole and given part.
+Tally<std::pair<int, int>> ManyProblems(int maxnum, int problems, float phase) {
   DecompositionSet set(maxnum);
-  std::map<std::pair<int, int>, int> seen;
-  for (int i = 0; i < draws; ++i) {
-    random.Reseed(static_cast<float>(i % 86400) + phase);
-    set.NewProblem(random, i == 0);
-    EXPECT_GE(set.c, 1);
-    EXPECT_LT(set.c, set.a);
-    EXPECT_LE(set.a, maxnum);
-    ++seen[{set.a, set.c}];
-  }
+  Tally<std::pair<int, int>> seen;
+  DrawMany(set, problems, {.phase = phase}, First::OnlyTheFirstProblem, [&](const DecompositionSet& p) {
+    EXPECT_GE(p.c, 1);
+    EXPECT_LT(p.c, p.a);
+    EXPECT_LE(p.a, maxnum);
+    seen.Add({p.a, p.c});
+  });
   return seen;
 }
 
+// Every whole 2 to maxnum with every given part below it.
+std::vector<std::pair<int, int>> Pairs(int maxnum) {
+  std::vector<std::pair<int, int>> pairs;
+  for (int a = 2; a <= maxnum; ++a)
+    for (int c = 1; c < a; ++c) pairs.emplace_back(a, c);
+  return pairs;
+}
+
 TEST(DecompositionSet, EveryOneDigitPairIsEquallyLikely) {
-  constexpr int kDraws = 36 * 3000;
-  const auto seen = Tally(9, kDraws, 0.5f);
-  EXPECT_EQ(seen.size(), 36u);
-  EXPECT_LT(ChiSquareUniform(seen, 36, kDraws), 82.65);  // 35 degrees of freedom, p < 1e-5
+  const auto seen = ManyProblems(9, 36 * 3000, 0.5f);
+  ASSERT_EQ(Pairs(9).size(), 36u);
+  EXPECT_EQ(seen.Kinds(), 36u);
+  EXPECT_LT(seen.ChiSquare(EvenShares(Pairs(9))), 82.65);  // 35 degrees of freedom, p < 1e-5
 }
 
 TEST(DecompositionSet, EveryTwoDigitPairIsEquallyLikely) {
-  constexpr int kDraws = 4851 * 100;
-  const auto seen = Tally(99, kDraws, 0.25f);
-  EXPECT_LT(ChiSquareUniform(seen, 4851, kDraws), 5281.6);  // 4850 degrees of freedom, p < 1e-5
+  const auto seen = ManyProblems(99, 4851 * 100, 0.25f);
+  ASSERT_EQ(Pairs(99).size(), 4851u);
+  EXPECT_LT(seen.ChiSquare(EvenShares(Pairs(99))), 5281.6);  // 4850 degrees of freedom, p < 1e-5
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-#include "mirvola_profile.h"
+// The drill of decomposing numbers up to 9.
+#include "drill_profile.h"
 
 #include "decomposition_layout.h"
 #include "decomposition_set.h"

@@ -1,4 +1,5 @@
-#include "nostrelo_profile.h"
+// The drill of decomposing numbers up to 99.
+#include "drill_profile.h"
 
 #include "decomposition_layout.h"
 #include "decomposition_set.h"

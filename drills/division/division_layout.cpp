@@ -6,8 +6,6 @@
 namespace drill {
 namespace {
 
-constexpr Rgb kWhite{255, 255, 255};
-
 // An answer box of the division row, white and centred like the base answer box.
 ControlSpec AnswerBox(const char* name, int left) {
   return {.name = name, .kind = ControlKind::TextBox, .place = {left, 1800}, .size = {1575, 855}, .fontpt = 36,
@@ -46,7 +44,7 @@ LayoutVariant DivisionLayout(TwipPoint windowPlace) {
           {
               AnswerBox(qw::kQuotient, 6720),
               {.name = qw::kDots, .kind = ControlKind::Label, .caption = u"・・・", .place = {8400, 1800},
-               .size = {1215, 855}, .fontpt = 36, .back = kWhite, .align = Align::Centre, .border = true},
+               .size = {1215, 855}, .fontpt = 36, .back = kWhite, .align = Align::Centre, .border = Border::Single},
               AnswerBox(qw::kRemainder, 9720),
           },
       .taborder = {qw::kQuotient, qw::kAnswerButton, qw::kEndButton, qw::kNextButton, qw::kRemainder},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -9,32 +10,26 @@
 #include <vector>
 
 #include "scripted_random.h"
-#include "seeded_random.h"
+#include "set_test_support.h"
 
 namespace drill {
 namespace {
 
-// The draw value that gives the whole number v of the draw 1 to k.
-float Whole(int v, int k) { return static_cast<float>((v - 0.5) / k); }
+using namespace set_test;
 
 struct Limits { int dividend, divisor; };
 constexpr Limits kTwoDigits{99, 9};
 constexpr Limits kThreeDigits{999, 99};
 
 DivisionSet Drawn(Limits limits, int first, int second) {
-  ScriptedRandom random({Whole(first, limits.dividend), Whole(second, limits.divisor)});
+  ScriptedRandom random({WholeDraw(first, limits.dividend), WholeDraw(second, limits.divisor)});
   DivisionSet set(limits.dividend, limits.divisor);
   set.NewProblem(random, false);
   return set;
 }
 
-bool Right(const DivisionSet& set, std::u16string quotient, std::u16string remainder) {
-  const std::array<std::u16string, 2> boxes{std::move(quotient), std::move(remainder)};
-  return set.CheckAnswer(boxes);
-}
-
 TEST(DivisionSet, DrawsDividendThenDivisorAndShowsThem) {
-  ScriptedRandom random({Whole(57, 99), Whole(3, 9)});
+  ScriptedRandom random({WholeDraw(57, 99), WholeDraw(3, 9)});
   DivisionSet set(99, 9);
   EXPECT_EQ(set.NewProblem(random, true), (ProblemBoxes{u"57", u"÷", u"3"}));
   EXPECT_EQ(random.drawn, 2u);
@@ -104,45 +99,33 @@ TEST(DivisionSet, BothBoxesMustBeRight) {
 // 855 problems; a pair whose dividend is above its divisor but within the divisor limit comes
 // from two draws (one exchanged) and so twice as often as any other.
 TEST(DivisionSet, TwoDigitPairsComeAtTheirFrequencies) {
-  SeededRandom random;
   DivisionSet set(99, 9);
-  constexpr int kDraws = 891 * 300;
-  std::map<std::pair<int, int>, int> seen;
-  for (int i = 0; i < kDraws; ++i) {
-    random.Reseed(static_cast<float>(i % 86400) + 0.75f);
-    set.NewProblem(random, i == 0);
-    ASSERT_GE(set.c, 1);
-    ASSERT_LE(set.c, 9);
-    ASSERT_LE(set.c, set.a);
-    ASSERT_LE(set.a, 99);
-    ++seen[{set.a, set.c}];
-  }
-  EXPECT_EQ(seen.size(), 855u);
-  double chi2 = 0;
+  Tally<std::pair<int, int>> seen;
+  DrawMany(set, 891 * 300, {.phase = 0.75f}, First::OnlyTheFirstProblem, [&](const DivisionSet& p) {
+    ASSERT_GE(p.c, 1);
+    ASSERT_LE(p.c, 9);
+    ASSERT_LE(p.c, p.a);
+    ASSERT_LE(p.a, 99);
+    seen.Add({p.a, p.c});
+  });
+  EXPECT_EQ(seen.Kinds(), 855u);
+  std::map<std::pair<int, int>, double> shares;
   for (int a = 1; a <= 99; ++a)
-    for (int c = 1; c <= std::min(a, 9); ++c) {
-      const double expected = kDraws * ((c < a && a <= 9) ? 2.0 : 1.0) / 891;
-      const auto it = seen.find({a, c});
-      const double got = it == seen.end() ? 0 : it->second;
-      chi2 += (got - expected) * (got - expected) / expected;
-    }
-  EXPECT_LT(chi2, 1041.8);  // 854 degrees of freedom, p < 1e-5
+    for (int c = 1; c <= std::min(a, 9); ++c) shares[{a, c}] = ((c < a && a <= 9) ? 2.0 : 1.0) / 891;
+  EXPECT_LT(seen.ChiSquare(shares), 1041.8);  // 854 degrees of freedom, p < 1e-5
 }
 
 TEST(DivisionSet, ThreeDigitDoubledPairsComeAtTheirShare) {
-  SeededRandom random;
   DivisionSet set(999, 99);
   constexpr int kDraws = 200'000;
   int doubled = 0;
-  for (int i = 0; i < kDraws; ++i) {
-    random.Reseed(static_cast<float>(i % 86400) + 0.0625f);
-    set.NewProblem(random, false);
-    ASSERT_GE(set.c, 1);
-    ASSERT_LE(set.c, 99);
-    ASSERT_LE(set.c, set.a);
-    ASSERT_LE(set.a, 999);
-    doubled += set.c < set.a && set.a <= 99;
-  }
+  DrawMany(set, kDraws, {.phase = 0.0625f}, First::Never, [&](const DivisionSet& p) {
+    ASSERT_GE(p.c, 1);
+    ASSERT_LE(p.c, 99);
+    ASSERT_LE(p.c, p.a);
+    ASSERT_LE(p.a, 999);
+    doubled += p.c < p.a && p.a <= 99;
+  });
   const double share = 2.0 * (99 * 98 / 2) / (999 * 99);
   const double z = (doubled - kDraws * share) / std::sqrt(kDraws * share * (1 - share));
   EXPECT_LT(std::fabs(z), 4.42);  // two-sided p < 1e-5

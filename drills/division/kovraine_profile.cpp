@@ -1,4 +1,5 @@
-#include "kovraine_profile.h"
+// The drill of division with remainder of numbers of up to two digits by one digit.
+#include "drill_profile.h"
 
 #include "division_layout.h"
 #include "division_set.h"

@@ -1,4 +1,5 @@
-#include "lunmesko_profile.h"
+// The drill of division with remainder of numbers of up to three digits by up to two digits.
+#include "drill_profile.h"
 
 #include "division_layout.h"
 #include "division_set.h"

@@ -1,4 +1,5 @@
-#include "falvino_profile.h"
+// The drill of one-digit multiplication.
+#include "drill_profile.h"
 
 #include "change_row.h"
 #include "question_layout.h"

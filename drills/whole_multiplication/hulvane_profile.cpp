@@ -1,4 +1,5 @@
-#include "hulvane_profile.h"
+// The drill of multiplication of up to three digits by one digit.
+#include "drill_profile.h"
 
 #include "change_row.h"
 #include "question_layout.h"

@@ -2,30 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "scripted_random.h"
-#include "seeded_random.h"
+#include "set_test_support.h"
 
 namespace drill {
 namespace {
 
-// The draw value that gives the whole number v of the draw 1 to k.
-float Whole(int v, int k) { return static_cast<float>((v - 0.5) / k); }
+using namespace set_test;
 
 WholeMultiplicationSet Problem(int amax, int a, int c) {
-  ScriptedRandom random({Whole(a, amax), Whole(c, 9)});
+  ScriptedRandom random({WholeDraw(a, amax), WholeDraw(c, 9)});
   WholeMultiplicationSet set(amax);
   set.NewProblem(random, false);
   return set;
 }
 
-bool Right(const WholeMultiplicationSet& set, std::u16string typed) { return set.CheckAnswer(std::span(&typed, 1)); }
-
 TEST(WholeMultiplicationSet, DrawsTheFirstFactorThenTheSecond) {
-  ScriptedRandom random({Whole(123, 999), Whole(4, 9)});
+  ScriptedRandom random({WholeDraw(123, 999), WholeDraw(4, 9)});
   WholeMultiplicationSet set(999);
   EXPECT_EQ(set.NewProblem(random, true), (ProblemBoxes{u"123", u"×", u"4"}));
   EXPECT_EQ(random.drawn, 2u);
@@ -67,60 +64,46 @@ TEST(WholeMultiplicationSet, JudgesTypedAnswers) {
 }
 
 TEST(WholeMultiplicationSet, ShowsTheFirstFactorWithoutBlanksOrLeadingZeros) {
-  ScriptedRandom random({Whole(7, 999), Whole(8, 9)});
+  ScriptedRandom random({WholeDraw(7, 999), WholeDraw(8, 9)});
   WholeMultiplicationSet set(999);
   EXPECT_EQ(set.NewProblem(random, false), (ProblemBoxes{u"7", u"×", u"8"}));
   EXPECT_EQ(set.ProblemText(), u" 7× 8");
 }
 
-double ChiSquare(const std::map<int, int>& seen, int bins, int draws) {
-  const double expected = static_cast<double>(draws) / bins;
-  double chi2 = 0;
-  for (int bin = 0; bin < bins; ++bin) {
-    const auto it = seen.find(bin);
-    const double got = it == seen.end() ? 0 : it->second;
-    chi2 += (got - expected) * (got - expected) / expected;
-  }
-  return chi2;
-}
-
 TEST(WholeMultiplicationSet, EveryPairOfOneDigitFactorsIsEquallyLikely) {
-  SeededRandom random;
   WholeMultiplicationSet set(9);
-  constexpr int kDraws = 81 * 1000;
-  std::map<int, int> seen;  // by (a - 1) * 9 + (c - 1)
-  for (int i = 0; i < kDraws; ++i) {
-    random.Reseed(static_cast<float>(i % 86400));
-    set.NewProblem(random, i == 0);
-    ASSERT_GE(set.a, 1);
-    ASSERT_LE(set.a, 9);
-    ASSERT_GE(set.c, 1);
-    ASSERT_LE(set.c, 9);
-    ++seen[(set.a - 1) * 9 + set.c - 1];
-  }
-  EXPECT_EQ(seen.size(), 81u);
-  EXPECT_LT(ChiSquare(seen, 81, kDraws), 145.8);  // 80 degrees of freedom, p < 1e-5
+  Tally<std::pair<int, int>> seen;
+  DrawMany(set, 81 * 1000, {}, First::OnlyTheFirstProblem, [&](const WholeMultiplicationSet& p) {
+    ASSERT_GE(p.a, 1);
+    ASSERT_LE(p.a, 9);
+    ASSERT_GE(p.c, 1);
+    ASSERT_LE(p.c, 9);
+    seen.Add({p.a, p.c});
+  });
+  std::vector<std::pair<int, int>> pairs;
+  for (int a = 1; a <= 9; ++a)
+    for (int c = 1; c <= 9; ++c) pairs.emplace_back(a, c);
+  EXPECT_EQ(seen.Kinds(), 81u);
+  EXPECT_LT(seen.ChiSquare(EvenShares(pairs)), 145.8);  // 80 degrees of freedom, p < 1e-5
 }
 
 // The first factor up to 999, pooled in 27 bins of 37 values.
 TEST(WholeMultiplicationSet, TheThreeDigitFirstFactorIsEquallyLikely) {
-  SeededRandom random;
   WholeMultiplicationSet set(999);
-  constexpr int kDraws = 27 * 4000;
-  std::map<int, int> pooled;
+  Tally<int> pooled;
   int lowest = 999, highest = 1;
-  for (int i = 0; i < kDraws; ++i) {
-    random.Reseed(static_cast<float>(i % 86400) + 0.5f);
-    set.NewProblem(random, false);
-    ASSERT_GE(set.a, 1);
-    ASSERT_LE(set.a, 999);
-    lowest = std::min<int>(lowest, set.a);
-    highest = std::max<int>(highest, set.a);
-    ++pooled[(set.a - 1) / 37];
-  }
+  DrawMany(set, 27 * 4000, {.phase = 0.5f}, First::Never, [&](const WholeMultiplicationSet& p) {
+    ASSERT_GE(p.a, 1);
+    ASSERT_LE(p.a, 999);
+    lowest = std::min<int>(lowest, p.a);
+    highest = std::max<int>(highest, p.a);
+    pooled.Add((p.a - 1) / 37);
+  });
+  std::vector<int> bins(27);
+  for (int bin = 0; bin < 27; ++bin) bins[bin] = bin;
   EXPECT_EQ(lowest, 1);
   EXPECT_EQ(highest, 999);
-  EXPECT_LT(ChiSquare(pooled, 27, kDraws), 68.8);  // 26 degrees of freedom, p < 1e-5
+  EXPECT_LT(pooled.ChiSquare(EvenShares(bins)), 68.8);  // 26 degrees of freedom, p < 1e-5
 }
 
 }  // namespace

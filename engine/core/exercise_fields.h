@@ -1,4 +1,4 @@
-// The exercise a question window carries: problem number, times, texts and wrong tries.
+// The fields of one exercise: problem number, times, texts and wrong tries.
 #pragma once
 
 #include <array>

@@ -25,22 +25,32 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
-enum class ControlKind { Label, TextBox, Button, Picture, Media };
-enum class Align { Left, Centre };
-enum class Fit { OwnSize, Stretch };
+// The colours the windows name; every other colour is the platform's standard one.
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kBlue{0, 0, 255};
+
+// Rectangle and Line are figures drawn on the window's face, under the controls.
+enum class ControlKind { Label, TextBox, Button, Picture, Rectangle, Line, Media };
+// Left and Centre are centred from top to bottom; TopLeft starts in the top-left corner.
+enum class Align { Left, Centre, TopLeft };
+// A picture shown at its own size in the box, stretched to the box, or the box taking the picture's size.
+enum class Fit { OwnSize, Stretch, SizeToPicture };
+enum class Border { None, Single, Sunken };
 
 struct ControlSpec {
   std::string name;       // "Label(0)", "Text1", "Command1", …
   ControlKind kind = ControlKind::Label;
   std::u16string caption;  // a label's or button's text; a picture's file stem
-  TwipPoint place;
-  TwipSize size;
-  double fontpt = 0;       // 0: the window's font
+  TwipPoint place;         // a line: its start
+  TwipSize size;           // a line: the way from its start to its end
+  double fontpt = 0;       // 0: the window's font, or none of its own where the window has none
   bool bold = false;
-  std::optional<Rgb> fore;  // nullopt: the platform's standard colour
+  std::optional<Rgb> fore;  // nullopt: the platform's standard colour (a figure's: the text colour)
   std::optional<Rgb> back;
   Align align = Align::Left;
-  bool border = false;     // single-line border
+  Border border = Border::None;  // labels and pictures
   bool visible = true;
   Fit fit = Fit::Stretch;  // pictures only
 };
@@ -49,7 +59,7 @@ struct FormSpec {
   std::u16string caption;
   TwipPoint place;   // of the client area's top-left corner on the screen
   TwipSize client;
-  double fontpt = 0;  // the window's font, used by controls with fontpt 0
+  double fontpt = 0;  // the window's font, used by controls with fontpt 0; 0: the platform's font
   std::vector<ControlSpec> controls;  // in the order they are created
   std::vector<std::string> taborder;  // the controls that take the focus, in Tab order
 

@@ -2,6 +2,9 @@
 
 #include <clocale>
 #include <gtest/gtest.h>
+#include <string>
+
+#include "read_number.h"
 
 namespace drill {
 namespace {
@@ -50,14 +53,33 @@ TEST(SignedText, Doubles) {
   EXPECT_EQ(SignedText(0.1 + 0.2), u" .3");  // 15 digits hide the binary error
 }
 
-TEST(SignedText, PointIgnoresTheLocale) {
-  const char* old = std::setlocale(LC_ALL, nullptr);
-  const std::string saved = old ? old : "C";
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8")) {
-    EXPECT_EQ(SignedText(12.3), u" 12.3");
-    EXPECT_EQ(BareText(0.5f), u"0.5");
+// Puts the C library's locale back as it was, however the test ends.
+class LocaleRestorer {
+ public:
+  LocaleRestorer() {
+    const char* now = std::setlocale(LC_ALL, nullptr);
+    saved_ = now ? now : "C";
   }
-  std::setlocale(LC_ALL, saved.c_str());
+  ~LocaleRestorer() { std::setlocale(LC_ALL, saved_.c_str()); }
+
+ private:
+  std::string saved_;
+};
+
+// A program's Qt start takes the locale of the desktop, which may write a decimal comma;
+// the texts keep their point, and reading them back gives the same numbers.
+TEST(SignedText, PointIgnoresTheLocale) {
+  LocaleRestorer restorer;
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed (scripts/setup generates it)";
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");  // else this case would show nothing
+  EXPECT_EQ(SignedText(12.3), u" 12.3");
+  EXPECT_EQ(SignedText(-0.25f), u"-.25");
+  EXPECT_EQ(SignedText(1078.92f), u" 1078.92");
+  EXPECT_EQ(BareText(0.5f), u"0.5");
+  EXPECT_EQ(ReadNumber(SignedText(12.3)), 12.3);
+  EXPECT_EQ(ReadNumber(u"1.5"), 1.5);
+  EXPECT_EQ(ReadNumber(u"1,5"), 1.0);  // a comma ends the number whatever the locale
 }
 
 }  // namespace

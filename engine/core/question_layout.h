@@ -24,7 +24,7 @@ inline constexpr const char* kNextButton = "Command2";
 inline constexpr const char* kEndButton = "Command3";
 }  // namespace qw
 
-// The question window of the one-digit drill, as its design table gives it.
+// The question window of the one-digit drill: the layout every drill starts from.
 FormSpec BaseQuestionLayout();
 
 // The base with the profile's differences and its captions.

@@ -1,7 +1,10 @@
 #include "seeded_random.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "scripted_random.h"
@@ -34,11 +37,18 @@ TEST(SeededRandom, AnUnchangedReadingNeverRepeatsTheSequence) {
   }
 }
 
-TEST(SeededRandom, TwoProgramsWithTheSameReadingStillDiffer) {
-  SeededRandom x, y;
-  x.Reseed(100.0f);
-  y.Reseed(100.5f);
-  EXPECT_NE(Take(x, 4), Take(y, 4));
+// Two programs started alike are told apart only by their readings: each bit of the reading
+// counts, down to the smallest step of the clock's float and the sign of a zero.
+TEST(SeededRandom, FreshSourcesGivenDifferentReadingsDiffer) {
+  const std::pair<float, float> readings[] = {
+      {100.0f, 100.5f}, {100.0f, std::nextafter(100.0f, 200.0f)}, {86399.99f, std::nextafter(86399.99f, 0.0f)},
+      {0.0f, -0.0f}, {0.0f, 86399.0f}};
+  for (const auto& [a, b] : readings) {
+    SeededRandom x, y;
+    x.Reseed(a);
+    y.Reseed(b);
+    EXPECT_NE(Take(x, 4), Take(y, 4)) << a << " and " << b;
+  }
 }
 
 TEST(WholeDraw, BoundsAtBothEndsOfTheSource) {

@@ -1,6 +1,8 @@
 // UTF-16 to UTF-8.
 #include "utf8_text.h"
 
+#include "utf16_text.h"
+
 namespace drill {
 namespace {
 
@@ -22,24 +24,15 @@ void Append(std::string& out, char32_t c) {
   }
 }
 
-bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
 }  // namespace
 
 std::string Utf8FromUtf16(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (IsHigh(c) && i + 1 < text.size() && IsLow(text[i + 1])) {
-      Append(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
-      ++i;
-    } else if (IsHigh(c) || IsLow(c)) {
-      Append(out, 0xFFFD);
-    } else {
-      Append(out, c);
-    }
+  for (std::size_t i = 0; i < text.size();) {
+    const CodePointStep step = CodePointAt(text, i);
+    Append(out, step.lone_surrogate ? 0xFFFD : step.code_point);
+    i += step.units;
   }
   return out;
 }

@@ -5,11 +5,10 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "utf16_text.h"
+
 namespace drill {
 namespace {
-
-bool IsHighSurrogate(char16_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
-bool IsLowSurrogate(char16_t ch) { return ch >= 0xDC00 && ch <= 0xDFFF; }
 
 // One iconv handle per conversion; characters go through it one at a time so that a
 // character without a mapping costs only itself.
@@ -48,17 +47,14 @@ std::string ToCp932(std::u16string_view text) {
   Converter converter;
   std::string out;
   out.reserve(text.size() * 2);
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const char16_t ch = text[k];
-    if (IsHighSurrogate(ch) && k + 1 < text.size() && IsLowSurrogate(text[k + 1])) {
-      const char32_t cp = 0x10000 + ((static_cast<char32_t>(ch) - 0xD800) << 10) + (text[k + 1] - 0xDC00);
-      converter.Append(cp, out);
-      ++k;
-    } else if (IsHighSurrogate(ch) || IsLowSurrogate(ch)) {
+  for (std::size_t k = 0; k < text.size();) {
+    const CodePointStep step = CodePointAt(text, k);
+    if (step.lone_surrogate) {
       out += '?';
     } else {
-      converter.Append(ch, out);
+      converter.Append(step.code_point, out);
     }
+    k += step.units;
   }
   return out;
 }

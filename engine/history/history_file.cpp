@@ -37,18 +37,38 @@ std::string HistoryBytes(const ExerciseFields& fields) {
   return ToCp932(text);
 }
 
-HistoryResult WriteHistory(const ExerciseFields& fields, std::u16string_view prefix) {
-  HistoryResult result;
-  if (fields.myid.empty()) return result;
-  result.path = HistoryPath(prefix, fields.myid);
+std::optional<HistoryRecord> MakeHistoryRecord(const ExerciseFields& fields, std::u16string_view prefix) {
+  if (fields.myid.empty()) return std::nullopt;
+  HistoryRecord record{HistoryPath(prefix, fields.myid), std::nullopt};
   try {
-    result.error = ReplaceFileContents(Utf8FromUtf16(result.path), HistoryBytes(fields));
+    record.bytes = HistoryBytes(fields);
   } catch (const std::exception&) {
-    // No CP932 converter or no memory: the file is not written, the old one stays.
+    // No CP932 converter or no memory: the record has no content, and writing it fails.
+  }
+  return record;
+}
+
+HistoryResult WriteHistoryRecord(const HistoryRecord& record) {
+  HistoryResult result;
+  result.path = record.path;
+  if (!record.bytes) {
     result.error = std::make_error_code(std::errc::not_supported);
+  } else {
+    try {
+      result.error = ReplaceFileContents(Utf8FromUtf16(record.path), *record.bytes);
+    } catch (const std::exception&) {
+      // No memory for the path or the temporary name: the file is not written, the old one stays.
+      result.error = std::make_error_code(std::errc::not_supported);
+    }
   }
   result.outcome = result.error ? HistoryOutcome::Failed : HistoryOutcome::Written;
   return result;
+}
+
+HistoryResult WriteHistory(const ExerciseFields& fields, std::u16string_view prefix) {
+  const std::optional<HistoryRecord> record = MakeHistoryRecord(fields, prefix);
+  if (!record) return {};
+  return WriteHistoryRecord(*record);
 }
 
 }  // namespace drill

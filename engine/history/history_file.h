@@ -1,6 +1,7 @@
 // The pupil's history file: its path, its bytes and the writing at the end of an exercise.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -27,8 +28,21 @@ std::u16string HistoryPath(std::u16string_view prefix, std::u16string_view myid)
 // converter (WriteHistory reports that as Failed).
 std::string HistoryBytes(const ExerciseFields& fields);
 
-// Writes the exercise to the ID's history file, replacing an earlier one only once the new
-// content is safely on the disk. Nothing is written for an empty ID.
+// A history file as it is to be written: where, and its whole content. No bytes when the
+// texts could not be put into code page 932 at all (no converter on the system).
+struct HistoryRecord {
+  std::u16string path;               // as HistoryPath gives it
+  std::optional<std::string> bytes;  // as HistoryBytes gives them
+};
+
+// The record an exercise leaves: nothing for an empty ID.
+std::optional<HistoryRecord> MakeHistoryRecord(const ExerciseFields& fields, std::u16string_view prefix);
+
+// Writes the record to its file, replacing an earlier one only once the new content is
+// safely on the disk.
+HistoryResult WriteHistoryRecord(const HistoryRecord& record);
+
+// Both in one: the exercise to the ID's history file. Nothing is written for an empty ID.
 HistoryResult WriteHistory(const ExerciseFields& fields, std::u16string_view prefix);
 
 }  // namespace drill

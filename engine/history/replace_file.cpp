@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
+
+#include "stale_temporaries.h"
 
 namespace drill {
 namespace {
@@ -56,9 +59,11 @@ void SyncFolder(const std::string& folder) {
 
 std::error_code ReplaceFileContents(const std::string& path, std::string_view bytes) {
   const std::string folder = FolderOf(path);
+  // Leftovers of saves cut short go first, so that their room is free for this one.
+  RemoveStaleTemporaries(folder, std::time(nullptr));
   // A short name of its own, so that a target name near the length limit still leaves
   // room for the temporary one and the limit shows up at the rename.
-  std::string pattern = folder + "/.writing-XXXXXX";
+  std::string pattern = folder + "/" + std::string(kTemporaryPrefix) + std::string(kTemporaryRandomLength, 'X');
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = mkostemp(name.data(), O_CLOEXEC);

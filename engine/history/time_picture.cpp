@@ -7,6 +7,7 @@
 #include "decimal_digits.h"
 #include "number_text.h"
 #include "read_number.h"
+#include "utf16_text.h"
 
 namespace drill {
 namespace {
@@ -17,8 +18,6 @@ struct Tenths {
   std::string whole;  // no leading zeros; empty when the whole part is 0
   char tenth = '0';
 };
-
-std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
 // Adds one to a string of decimal digits.
 void Increment(std::string& digits) {
@@ -52,7 +51,7 @@ Tenths RoundToTenths(float x) {
   return t;
 }
 
-std::u16string NonFiniteText(float x) { return Widen(std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf")); }
+std::u16string NonFiniteText(float x) { return WidenAscii(std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf")); }
 
 }  // namespace
 
@@ -61,7 +60,7 @@ std::u16string HistoryTimeText(float seconds) {
   const Tenths t = RoundToTenths(seconds);
   std::string text = (t.negative ? "-" : "") + t.whole + '.';
   if (t.tenth != '0') text += t.tenth;
-  return Widen(text);
+  return WidenAscii(text);
 }
 
 std::u16string ResultsTimeText(float seconds) {
@@ -69,7 +68,7 @@ std::u16string ResultsTimeText(float seconds) {
   const Tenths t = RoundToTenths(seconds);
   // The "0.0" picture, then read back as a number and written with the sign place.
   const std::string picture = (t.negative ? "-" : "") + (t.whole.empty() ? std::string("0") : t.whole) + '.' + t.tenth;
-  return SignedText(ReadNumber(Widen(picture)));
+  return SignedText(ReadNumber(WidenAscii(picture)));
 }
 
 }  // namespace drill

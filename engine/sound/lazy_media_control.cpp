@@ -1,9 +1,12 @@
+// LazyMediaControl: the sound module, loaded and driven on the sound thread.
 #include "lazy_media_control.h"
 
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
+#include <utility>
 
 namespace drill {
 namespace {
@@ -15,48 +18,26 @@ std::string ModuleBesideProgram() {
   return (program.parent_path() / kSoundModuleName).string();
 }
 
+// The module stays mapped once loaded: the sound libraries keep threads and handlers of their
+// own until the process ends, and unloading under them is not safe.
+std::unique_ptr<MediaControl> LoadModule(const std::string& path) {
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!module) return nullptr;
+  auto create = reinterpret_cast<CreateMediaControlFn>(dlsym(module, kCreateMediaControlSymbol));
+  return std::unique_ptr<MediaControl>(create ? create() : nullptr);
+}
+
 }  // namespace
 
 LazyMediaControl::LazyMediaControl(std::string modulePath)
-    : modulePath_(modulePath.empty() ? ModuleBesideProgram() : std::move(modulePath)) {}
+    : thread_([path = modulePath.empty() ? ModuleBesideProgram() : std::move(modulePath)] {
+        return LoadModule(path);
+      }) {}
 
-LazyMediaControl::~LazyMediaControl() {
-  if (loader_.joinable()) loader_.join();
-  real_.reset();  // its sounds stop and the device closes before the module goes
-  // The module stays mapped: the sound libraries keep threads and handlers of their own
-  // until the process ends, and unloading under them is not safe.
-}
+void LazyMediaControl::Preload() { thread_.Start(); }
 
-void LazyMediaControl::Preload() {
-  if (loaded_ || loader_.joinable()) return;
-  loader_ = std::thread([this] { Load(); });
-}
+void LazyMediaControl::SetFileName(std::u16string name) { thread_.SetFileName(std::move(name)); }
 
-void LazyMediaControl::Load() {
-  module_ = dlopen(modulePath_.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!module_) return;
-  auto create = reinterpret_cast<CreateMediaControlFn>(dlsym(module_, kCreateMediaControlSymbol));
-  if (create) real_.reset(create());
-}
-
-MediaControl* LazyMediaControl::Real() {
-  if (!loaded_) {
-    if (loader_.joinable()) {
-      loader_.join();
-    } else {
-      Load();
-    }
-    loaded_ = true;
-  }
-  return real_.get();
-}
-
-void LazyMediaControl::SetFileName(std::u16string name) {
-  if (MediaControl* real = Real()) real->SetFileName(std::move(name));
-}
-
-void LazyMediaControl::SetCommand(std::u16string_view command) {
-  if (MediaControl* real = Real()) real->SetCommand(command);
-}
+void LazyMediaControl::SetCommand(std::u16string_view command) { thread_.SetCommand(command); }
 
 }  // namespace drill

@@ -10,9 +10,11 @@
 #include <atomic>
 #include <cstdarg>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "media_command.h"
+#include "sound_file.h"
 #include "utf8_text.h"
 
 namespace drill {
@@ -78,8 +80,10 @@ SdlMediaControl::~SdlMediaControl() {
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   CloseHeld();
-  if (effect_chunk_) Mix_FreeChunk(effect_chunk_);
-  effect_chunk_ = nullptr;
+  for (auto& [name, loaded] : loaded_) {
+    if (loaded.chunk) Mix_FreeChunk(loaded.chunk);
+  }
+  loaded_.clear();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -134,8 +138,7 @@ void SdlMediaControl::OpenDevice() {
 void SdlMediaControl::CloseHeld() {
   if (held_chunk_) {
     Mix_HaltChannel(kHeldChannel);
-    Mix_FreeChunk(held_chunk_);
-    held_chunk_ = nullptr;
+    held_chunk_ = nullptr;  // loaded_ keeps it for the next cue
   }
   if (held_music_) {
     Mix_HaltMusic();
@@ -163,16 +166,44 @@ void SdlMediaControl::StopHeld() {
   held_progress_ = Progress::Stopped;
 }
 
+// SDL_mixer is handed only bytes that ReadSoundFile let through: opened by name it would
+// crash on a folder, read a device without end and wait on a FIFO for ever.
+SdlMediaControl::Loaded* SdlMediaControl::Load() {
+  const MediaKind kind = MediaKindOf(file_name_);
+  if (kind == MediaKind::Unsupported || !DeviceReady()) return nullptr;
+  auto [place, fresh] = loaded_.try_emplace(file_name_);
+  Loaded& loaded = place->second;
+  if (fresh) {
+    std::optional<std::string> bytes = ReadSoundFile(PathOf(file_name_), kind);
+    if (!bytes) {
+      loaded.failed = true;
+    } else if (kind == MediaKind::Wave) {
+      SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+      loaded.chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+      loaded.failed = loaded.chunk == nullptr;
+    } else {
+      loaded.tune = std::move(*bytes);
+    }
+  }
+  return loaded.failed ? nullptr : &loaded;
+}
+
 void SdlMediaControl::OpenHeld() {
   CloseHeld();
   const MediaKind kind = MediaKindOf(file_name_);
-  if (kind == MediaKind::Unsupported) return;
-  const std::string path = PathOf(file_name_);
-  if (path.empty() || !DeviceReady()) return;
+  Loaded* loaded = Load();
+  if (!loaded) return;
   if (kind == MediaKind::Wave) {
-    held_chunk_ = Mix_LoadWAV(path.c_str());
-  } else {
-    held_music_ = Mix_LoadMUS(path.c_str());
+    held_chunk_ = loaded->chunk;
+    return;
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(loaded->tune.data(), int(loaded->tune.size()));
+  held_music_ = source ? Mix_LoadMUSType_RW(source, MUS_MID, 1) : nullptr;
+  if (!held_music_) {
+    // Not a tune the synthesizer can play: no later "Open" of it tries again.
+    loaded->failed = true;
+    loaded->tune.clear();
+    loaded->tune.shrink_to_fit();
   }
 }
 
@@ -200,15 +231,10 @@ void SdlMediaControl::PlayHeld() {
 
 void SdlMediaControl::SoundEffect() {
   // A new "Sound" cuts off the earlier one, even when its own file then fails to play.
-  if (effect_chunk_) {
-    Mix_HaltChannel(kEffectChannel);
-    Mix_FreeChunk(effect_chunk_);
-    effect_chunk_ = nullptr;
-  }
-  const std::string path = PathOf(file_name_);
-  if (path.empty() || MediaKindOf(file_name_) != MediaKind::Wave || !DeviceReady()) return;
-  effect_chunk_ = Mix_LoadWAV(path.c_str());
-  if (effect_chunk_) Mix_PlayChannel(kEffectChannel, effect_chunk_, 0);
+  if (device_ == Device::Open) Mix_HaltChannel(kEffectChannel);
+  if (MediaKindOf(file_name_) != MediaKind::Wave) return;
+  const Loaded* loaded = Load();
+  if (loaded) Mix_PlayChannel(kEffectChannel, loaded->chunk, 0);
 }
 
 }  // namespace drill

@@ -3,156 +3,24 @@
 #include "sdl_media_control.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <chrono>
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <numbers>
-#include <optional>
-#include <random>
 #include <string>
 #include <thread>
-#include <vector>
 
+#include "disk_driver_listening.h"
 #include "drill_cues.h"
 #include "launcher_cues.h"
-#include "midi_file.h"
 #include "play_cue.h"
-#include "wav_file.h"
 
 namespace drill {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kRate = 44100;
-constexpr std::size_t kBytesPerSecond = kRate * 2 * 2;  // 16-bit stereo
-constexpr double kBlockSeconds = 0.01;
-
-// A fresh folder that is the current one for the test's life: cue files are bare names.
-class CurrentFolder {
- public:
-  CurrentFolder() {
-    std::random_device seed;
-    path_ = fs::temp_directory_path() / ("drillsound-" + std::to_string(seed()));
-    fs::create_directories(path_);
-    previous_ = fs::current_path();
-    fs::current_path(path_);
-  }
-  ~CurrentFolder() {
-    fs::current_path(previous_);
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_, previous_;
-};
-
-void WriteTone(const fs::path& path, double seconds, double frequency, double amplitude) {
-  std::vector<float> samples(std::size_t(seconds * kRate));
-  const double ramp = 0.005 * kRate;
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    const double edge = std::min(double(i), double(samples.size() - 1 - i));
-    const double gain = std::min(1.0, edge / ramp);
-    samples[i] = float(amplitude * gain * std::sin(2 * std::numbers::pi * frequency * i / kRate));
-  }
-  ASSERT_TRUE(WriteWav(path, samples, kRate));
-}
-
-// Three piano notes, a second and a half in all.
-void WriteShortTune(const fs::path& path) {
-  MidiTrack track;
-  track.Tempo(0, 120);
-  track.Program(0, 0, 0);
-  int tick = 0;
-  for (int key : {60, 64, 67}) {
-    track.Note(std::uint32_t(tick), 400, 0, key, 110);
-    tick += 480;
-  }
-  const std::string bytes = EncodeMidiFile({track}, 480);
-  std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-}
-
-void UseDriver(const char* driver) { setenv("SDL_AUDIODRIVER", driver, 1); }
-
-void UseDiskDriver(const fs::path& output) {
-  UseDriver("disk");
-  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-  unsetenv("SDL_DISKAUDIODELAY");
-}
-
-// Waits until the disk driver has written this much sound, or gives up after a long while
-// (the caller then finds too little output and fails on that).
-void WaitForOutput(const fs::path& output, double seconds) {
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  const auto wanted = std::uintmax_t(seconds * kBytesPerSecond);
-  while (std::chrono::steady_clock::now() < give_up) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(output, error);
-    if (!error && size >= wanted) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-}
-
-// How much sound the disk driver has written so far. The tests take their moments from it,
-// not from the wall clock, so a busy machine that wakes them late cannot move the goalposts.
-double OutputSeconds(const fs::path& output) {
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(output, error);
-  return error ? 0.0 : double(size) / kBytesPerSecond;
-}
-
-struct Heard {
-  double seconds = 0;          // all the output
-  double audible_seconds = 0;  // blocks with sound in them
-  double peak = 0;             // of the left channel, 1 is full scale
-  // Frequency at the end of the last stretch of sound, from its zero crossings.
-  double last_frequency = 0;
-};
-
-Heard Listen(const fs::path& output) {
-  std::ifstream in(output, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::vector<double> left;
-  for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
-    const auto low = std::uint8_t(bytes[i]), high = std::uint8_t(bytes[i + 1]);
-    left.push_back(std::int16_t(std::uint16_t(low | (high << 8))) / 32768.0);
-  }
-  Heard heard;
-  heard.seconds = double(left.size()) / kRate;
-  const std::size_t block = std::size_t(kBlockSeconds * kRate);
-  std::optional<std::size_t> last_start, last_end;
-  for (std::size_t b = 0; b + block <= left.size(); b += block) {
-    double energy = 0;
-    for (std::size_t i = b; i < b + block; ++i) {
-      energy += left[i] * left[i];
-      heard.peak = std::max(heard.peak, std::abs(left[i]));
-    }
-    if (std::sqrt(energy / block) > 0.003) {
-      heard.audible_seconds += kBlockSeconds;
-      if (!last_end || *last_end != b) last_start = b;
-      last_end = b + block;
-    }
-  }
-  // The final tenth of a second of the last stretch, without its edge blocks.
-  if (last_start && *last_end - *last_start >= 4 * block) {
-    const std::size_t from = std::max(*last_start + block, *last_end - 11 * block);
-    const std::size_t to = *last_end - block;
-    int crossings = 0;
-    for (std::size_t i = from + 1; i < to; ++i) {
-      if ((left[i - 1] < 0) != (left[i] < 0)) ++crossings;
-    }
-    heard.last_frequency = crossings / 2.0 / (double(to - from) / kRate);
-  }
-  return heard;
-}
+using namespace sound_test;
 
 class DiskDriver : public testing::Test {
  protected:
@@ -162,7 +30,7 @@ class DiskDriver : public testing::Test {
 };
 
 TEST_F(DiskDriver, RightAnswerCueSoundsItsFileOnceWhileTheOpenedCopyStaysIdle) {
-  WriteTone("Chimes.wav", 0.3, 440, 0.4);
+  ASSERT_TRUE(WriteTone("Chimes.wav", 0.3, 440, 0.4));
   {
     SdlMediaControl control;
     PlayCue(control, kRightAnswerCue);
@@ -179,8 +47,8 @@ TEST_F(DiskDriver, RightAnswerCueSoundsItsFileOnceWhileTheOpenedCopyStaysIdle) {
 
 TEST_F(DiskDriver, ANewSoundCutsTheEarlierOneOff) {
   double cut = 0;
-  WriteTone("Chimes2.wav", 5.0, 330, 0.4);
-  WriteTone("Chimes.wav", 0.2, 880, 0.4);
+  ASSERT_TRUE(WriteTone("Chimes2.wav", 5.0, 330, 0.4));
+  ASSERT_TRUE(WriteTone("Chimes.wav", 0.2, 880, 0.4));
   {
     SdlMediaControl control;
     PlayCue(control, kWrongAnswerCue);
@@ -199,7 +67,7 @@ TEST_F(DiskDriver, ANewSoundCutsTheEarlierOneOff) {
 
 TEST_F(DiskDriver, TwoQuickSoundsOfOneFileStartItAgain) {
   double again = 0;
-  WriteTone("Chimes2.wav", 0.6, 500, 0.4);
+  ASSERT_TRUE(WriteTone("Chimes2.wav", 0.6, 500, 0.4));
   {
     SdlMediaControl control;
     PlayCue(control, kWrongAnswerCue);
@@ -216,7 +84,7 @@ TEST_F(DiskDriver, TwoQuickSoundsOfOneFileStartItAgain) {
 }
 
 TEST_F(DiskDriver, PlayOfTheHeldWaveSoundsIt) {
-  WriteTone("endpinpon.wav", 0.4, 600, 0.4);
+  ASSERT_TRUE(WriteTone("endpinpon.wav", 0.4, 600, 0.4));
   {
     SdlMediaControl control;
     PlayCue(control, kEndSoundCue);
@@ -243,7 +111,7 @@ TEST_F(DiskDriver, PlayOfTheHeldMidiFileSoundsIt) {
 
 TEST_F(DiskDriver, StopHoldsThePlaceAndPlayGoesOnFromIt) {
   double played = 0;
-  WriteTone("endpinpon.wav", 2.0, 400, 0.4);
+  ASSERT_TRUE(WriteTone("endpinpon.wav", 2.0, 400, 0.4));
   {
     SdlMediaControl control;
     PlayCue(control, kEndSoundCue);
@@ -279,7 +147,7 @@ TEST_F(DiskDriver, StopOfTheMusicSilencesIt) {
 
 TEST_F(DiskDriver, MissingAndBrokenFilesStaySilentAndLaterCuesStillPlay) {
   std::ofstream("pinpon.wav") << "not a wave file";
-  WriteTone("Chimes.wav", 0.3, 700, 0.4);
+  ASSERT_TRUE(WriteTone("Chimes.wav", 0.3, 700, 0.4));
   {
     SdlMediaControl control;
     PlayCue(control, kEndAskedCue);     // endpinpon.wav is missing
@@ -316,8 +184,8 @@ class DeadDevice : public testing::TestWithParam<const char*> {};
 
 TEST_P(DeadDevice, EveryCommandRunsQuietly) {
   CurrentFolder folder;
-  WriteTone("Chimes.wav", 0.2, 440, 0.4);
-  WriteTone("endpinpon.wav", 0.2, 440, 0.4);
+  ASSERT_TRUE(WriteTone("Chimes.wav", 0.2, 440, 0.4));
+  ASSERT_TRUE(WriteTone("endpinpon.wav", 0.2, 440, 0.4));
   WriteShortTune("smusic.mid");
   // A tune whose track runs off the end: the synthesizer has things to say about it.
   std::ofstream("broken.mid", std::ios::binary)
@@ -349,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Drivers, DeadDevice,
                          testing::Values("dummy", "no-such-driver", "alsa", "pulseaudio", ""));
 
 TEST_F(DiskDriver, ASecondControlStaysSilentWhileTheFirstHoldsTheMixer) {
-  WriteTone("Chimes.wav", 0.3, 440, 0.4);
+  ASSERT_TRUE(WriteTone("Chimes.wav", 0.3, 440, 0.4));
   {
     SdlMediaControl first;
     first.SetFileName(u"Chimes.wav");

@@ -3,10 +3,13 @@
 
 #include <QApplication>
 
+#include "layout_faces.h"
+
 namespace drill {
 
-// Maps the layouts' font to IPA P Gothic, loads Qt's Japanese translation (so message
-// boxes read "はい"/"いいえ" on any machine) and sets the program's name and version.
-void SetUpApplication(QApplication& app, const QString& programName);
+// Maps the layouts' font to the digit face at `digitFace` and IPA P Gothic (before any text is
+// laid out), loads Qt's Japanese translation (so message boxes read "はい"/"いいえ" on any
+// machine) and sets the program's name and version.
+void SetUpApplication(QApplication& app, const QString& programName, const QString& digitFace = DigitFacePath());
 
 }  // namespace drill

@@ -6,6 +6,8 @@
 #include <QIcon>
 
 #include "application_setup.h"
+#include "name_only_arguments.h"
+#include "no_desktop_exit.h"
 #include "qt_dialogs.h"
 #include "question_window.h"
 #include "lazy_media_control.h"
@@ -15,7 +17,10 @@
 namespace drill {
 
 int RunDrill(int argc, char** argv, const DrillProfile& profile) {
-  QApplication app(argc, argv);
+  NameOnlyArguments arguments(argc, argv);
+  NoDesktopExit noDesktop(arguments.Name());
+  QApplication app(arguments.Count(), arguments.Values());
+  noDesktop.Release();
   SetUpApplication(app, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
   // Closing the question window hands over to the results window; only the results
   // window's end quits.

@@ -7,8 +7,12 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 #include <limits>
 
+#include "caption_label.h"
+#include "drawn_shapes.h"
+#include "one_line_validator.h"
 #include "qt_text.h"
 #include "screen_units.h"
 
@@ -18,7 +22,27 @@ namespace {
 QColor ToColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 Qt::Alignment ToAlignment(Align a) {
-  return a == Align::Centre ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
+  switch (a) {
+    case Align::Centre: return Qt::AlignCenter;
+    case Align::TopLeft: return Qt::AlignLeft | Qt::AlignTop;
+    case Align::Left: break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void ApplyBorder(QFrame* frame, Border border) {
+  switch (border) {
+    case Border::None: break;
+    case Border::Single:
+      frame->setFrameShape(QFrame::Box);
+      frame->setFrameShadow(QFrame::Plain);
+      frame->setLineWidth(1);
+      break;
+    case Border::Sunken:
+      frame->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+      frame->setLineWidth(2);
+      break;
+  }
 }
 
 void ApplyColours(QWidget* w, const ControlSpec& c, QPalette::ColorRole textRole, QPalette::ColorRole backRole) {
@@ -32,15 +56,11 @@ void ApplyColours(QWidget* w, const ControlSpec& c, QPalette::ColorRole textRole
 }
 
 QWidget* MakeLabel(QWidget* parent, const ControlSpec& c) {
-  auto* label = new QLabel(ToQ(c.caption), parent);
+  auto* label = new CaptionLabel(ToQ(c.caption), parent);
   label->setAlignment(ToAlignment(c.align) | (c.align == Align::Centre ? Qt::AlignVCenter : Qt::Alignment{}));
   // Captions are shown as given: never taken as rich text or mnemonics.
   label->setTextFormat(Qt::PlainText);
-  if (c.border) {
-    label->setFrameShape(QFrame::Box);
-    label->setFrameShadow(QFrame::Plain);
-    label->setLineWidth(1);
-  }
+  ApplyBorder(label, c.border);
   ApplyColours(label, c, QPalette::WindowText, QPalette::Window);
   return label;
 }
@@ -48,6 +68,7 @@ QWidget* MakeLabel(QWidget* parent, const ControlSpec& c) {
 QWidget* MakeTextBox(QWidget* parent, const ControlSpec& c) {
   auto* box = new QLineEdit(parent);
   box->setMaxLength(std::numeric_limits<int>::max());  // no limit but memory's
+  KeepOnOneLine(box);  // a pasted line break is a blank, as in every one-line box
   box->setAlignment(ToAlignment(c.align));
   box->setFocusPolicy(Qt::StrongFocus);
   ApplyColours(box, c, QPalette::Text, QPalette::Base);
@@ -66,16 +87,41 @@ QWidget* MakeButton(QWidget* parent, const ControlSpec& c) {
 QWidget* MakePicture(QWidget* parent, const ControlSpec& c, const QString& pictureDir) {
   auto* picture = new QLabel(parent);
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ApplyBorder(picture, c.border);
   const QPixmap pixmap(QDir(pictureDir).filePath(ToQ(c.caption) + QStringLiteral(".png")));
   picture->setPixmap(pixmap);  // a missing picture leaves the box empty
   picture->setScaledContents(c.fit == Fit::Stretch);
   return picture;
 }
 
+QWidget* MakeFigure(QWidget* parent, const ControlSpec& c) {
+  QWidget* figure = nullptr;
+  if (c.kind == ControlKind::Rectangle)
+    figure = new RectangleShape(parent);
+  else
+    figure = new LineShape(parent);
+  ApplyColours(figure, c, QPalette::WindowText, QPalette::Window);
+  return figure;
+}
+
+QRect Bounds(const ControlSpec& c, const QWidget& w) {
+  QRect r = PixelRect(c.place, c.size);
+  if (c.kind == ControlKind::Line) {
+    // A line runs from its start up to, not including, its end, and is at least a pixel across.
+    r.setSize({std::max(1, r.width()), std::max(1, r.height())});
+  } else if (c.kind == ControlKind::Picture && c.fit == Fit::SizeToPicture) {
+    // Without its picture the box keeps the table's size.
+    const QPixmap& picture = static_cast<const QLabel&>(w).pixmap();
+    if (!picture.isNull()) r.setSize(picture.size());
+  }
+  return r;
+}
+
 }  // namespace
 
 BuiltForm::BuiltForm(QWidget* window, const FormSpec& table, const QString& pictureDir) {
-  window->setFont(LayoutFont(table.fontpt, false));
+  // A window without a font of its own, and its controls without one, keep the platform's.
+  if (table.fontpt > 0) window->setFont(LayoutFont(table.fontpt, false));
   for (const ControlSpec& c : table.controls) {
     QWidget* w = nullptr;
     switch (c.kind) {
@@ -83,22 +129,30 @@ BuiltForm::BuiltForm(QWidget* window, const FormSpec& table, const QString& pict
       case ControlKind::TextBox: w = MakeTextBox(window, c); break;
       case ControlKind::Button: w = MakeButton(window, c); break;
       case ControlKind::Picture: w = MakePicture(window, c, pictureDir); break;
+      case ControlKind::Rectangle:
+      case ControlKind::Line: w = MakeFigure(window, c); break;
       case ControlKind::Media: continue;  // the media control has no face
     }
     w->setObjectName(QString::fromStdString(c.name));
     // Assistive technology and the desktop tests find a control by its layout name.
     w->setAccessibleDescription(QString::fromStdString(c.name));
-    w->setGeometry(PixelRect(c.place, c.size));
-    w->setFont(LayoutFont(c.fontpt > 0 ? c.fontpt : table.fontpt, c.bold));
+    w->setGeometry(Bounds(c, *w));
+    if (const double pt = c.fontpt > 0 ? c.fontpt : table.fontpt; pt > 0) w->setFont(LayoutFont(pt, c.bold));
     w->setVisible(c.visible);
     if (c.kind == ControlKind::Label || c.kind == ControlKind::Picture) w->setFocusPolicy(Qt::NoFocus);
+    // Figures lie under the controls, as drawn on the window's face.
+    if (c.kind == ControlKind::Rectangle || c.kind == ControlKind::Line) w->lower();
     widgets_[c.name] = w;
   }
   QWidget* previous = nullptr;
   for (const auto& name : table.taborder) {
     QWidget* w = Widget(name);
     if (!w) continue;
-    if (w->focusPolicy() == Qt::NoFocus) w->setFocusPolicy(Qt::TabFocus);  // a picture box in the Tab order
+    if (w->focusPolicy() == Qt::NoFocus) {
+      // A picture box in the Tab order takes the focus by Tab and by click, and is named for assistive technology.
+      w->setFocusPolicy(Qt::StrongFocus);
+      w->setAccessibleName(QString::fromStdString(name));
+    }
     if (previous) QWidget::setTabOrder(previous, w);
     previous = w;
   }

@@ -17,7 +17,8 @@ namespace drill {
 class BuiltForm {
  public:
   // Creates the controls of `table` as children of `window`, in table order, and sets the
-  // window's font, Tab order and focus rules. Pictures are read from `pictureDir`.
+  // window's font (where the table gives one), Tab order and focus rules. Pictures are read
+  // from `pictureDir`; figures are drawn under the other controls.
   BuiltForm(QWidget* window, const FormSpec& table, const QString& pictureDir);
 
   QWidget* Widget(const std::string& name) const;

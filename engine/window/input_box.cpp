@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "one_line_validator.h"
+
 namespace drill {
 
 InputBox::InputBox(QWidget* parent, const QString& prompt, const QString& title) : QDialog(parent) {
@@ -21,6 +23,7 @@ InputBox::InputBox(QWidget* parent, const QString& prompt, const QString& title)
   entry_->setObjectName(QStringLiteral("InputBoxEntry"));
   entry_->setAccessibleName(prompt);
   entry_->setMaxLength(std::numeric_limits<int>::max());
+  KeepOnOneLine(entry_);  // the date and the ID stand in one row of the record each
   auto* buttons = new QDialogButtonBox(this);
   auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   auto* cancel = buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);

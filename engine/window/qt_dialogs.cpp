@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "input_box.h"
+#include "notice_box.h"
 #include "qt_text.h"
 
 namespace drill {
@@ -36,14 +37,7 @@ bool QtDialogs::ConfirmEnd(QWidget* parent, const std::u16string& title) {
 }
 
 void QtDialogs::Notify(QWidget* parent, const std::u16string& title, const std::u16string& text) {
-  // As rich text the label may break a long file name anywhere; as plain text it would run
-  // past the box's edge. The text is escaped, so nothing in it is taken as markup.
-  QString shown = ToQ(text).toHtmlEscaped();
-  shown.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-  QMessageBox box(QMessageBox::Warning, ToQ(title), shown, QMessageBox::Ok, parent);
-  box.setTextFormat(Qt::RichText);
-  box.setObjectName(QStringLiteral("Notice"));
-  box.exec();
+  MakeNotice(parent, ToQ(title), ToQ(text))->exec();
 }
 
 }  // namespace drill

@@ -1,24 +1,55 @@
 #include "question_window.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 
-#include "number_text.h"
+#include "drill_cues.h"
 #include "question_layout.h"
 #include "question_texts.h"
 #include "results_window.h"
 
 namespace drill {
+namespace {
+
+const Cue& CueOf(CueName name) {
+  switch (name) {
+    case CueName::RightAnswer:
+      return kRightAnswerCue;
+    case CueName::WrongAnswer:
+      return kWrongAnswerCue;
+    case CueName::NextProblem:
+      return kNextProblemCue;
+    case CueName::EndAsked:
+      break;
+  }
+  return kEndAskedCue;
+}
+
+// The file named so that a teacher can find it: the whole path, as the system writes paths.
+QString FullPath(const std::u16string& relative) {
+  return QDir::toNativeSeparators(QDir::current().absoluteFilePath(QString::fromStdU16String(relative)));
+}
+
+// One handler per kind of effect.
+template <typename... Handlers>
+struct EachEffect : Handlers... {
+  using Handlers::operator()...;
+};
+template <typename... Handlers>
+EachEffect(Handlers...) -> EachEffect<Handlers...>;
+
+}  // namespace
 
 QuestionWindow::QuestionWindow(const DrillProfile& profile, DrillServices services, const QString& pictureDir)
     : profile_(profile),
       services_(std::move(services)),
-      set_(profile_.problemset()),
       form_(this, QuestionLayout(profile_), pictureDir),
-      pictureDir_(pictureDir) {
+      pictureDir_(pictureDir),
+      exercise_(profile_, services_.clock, services_.random, *this) {
   setObjectName(QStringLiteral("Form1"));
   PlaceWindow(this, QuestionLayout(profile_));
   problem_[0] = form_.Label(qw::kFirst);
@@ -36,9 +67,9 @@ QuestionWindow::QuestionWindow(const DrillProfile& profile, DrillServices servic
     boxes_ = {form_.TextBox(qw::kAnswer)};
 
   connect(answerButton_, &QPushButton::clicked, this, &QuestionWindow::AnswerClicked);
-  connect(nextButton_, &QPushButton::clicked, this, &QuestionWindow::NextClicked);
-  connect(endButton_, &QPushButton::clicked, this, &QuestionWindow::EndClicked);
-  for (QLineEdit* box : boxes_) connect(box, &QLineEdit::textChanged, this, &QuestionWindow::ClearMark);
+  connect(nextButton_, &QPushButton::clicked, this, [this] { exercise_.Next(); });
+  connect(endButton_, &QPushButton::clicked, this, [this] { exercise_.End(); });
+  for (QLineEdit* box : boxes_) connect(box, &QLineEdit::textChanged, this, [this] { exercise_.TextChanged(); });
   // The first control of the Tab order holds the focus when the window opens.
   boxes_.front()->setFocus();
 }
@@ -47,14 +78,14 @@ QuestionWindow::~QuestionWindow() = default;
 
 bool QuestionWindow::event(QEvent* e) {
   const bool handled = QWidget::event(e);
-  // Only the first activation after the window is shown starts the exercise; the guard
-  // is set before the prompts, whose closing re-activates the window.
-  if (e->type() == QEvent::WindowActivate && isVisible() && !started_) Start();
+  // Only the first activation after the window is shown starts the exercise; later ones
+  // (the prompts closing among them) find it started.
+  if (e->type() == QEvent::WindowActivate && isVisible()) exercise_.Start();
   return handled;
 }
 
 void QuestionWindow::closeEvent(QCloseEvent* e) {
-  if (closing_ || !started_) {
+  if (closing_ || !exercise_.Started()) {
     // The program's own close at the end; or a window whose exercise never began,
     // which has nothing to record.
     e->accept();
@@ -65,34 +96,71 @@ void QuestionWindow::closeEvent(QCloseEvent* e) {
   // open unless the end is confirmed. It runs once this event has been refused, so the
   // end can close the window itself.
   e->ignore();
-  QMetaObject::invokeMethod(this, &QuestionWindow::EndClicked, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, [this] { exercise_.End(); }, Qt::QueuedConnection);
 }
 
-void QuestionWindow::ClearMark() { mark_->clear(); }
+void QuestionWindow::AnswerClicked() {
+  std::vector<std::u16string> typed;
+  for (const QLineEdit* box : boxes_) typed.push_back(box->text().toStdU16String());
+  exercise_.Answer(typed);
+}
 
-void QuestionWindow::SetMarkColour(Rgb colour) {
+std::u16string QuestionWindow::Ask(Prompt prompt) {
+  if (prompt == Prompt::Date) return services_.dialogs.InputBox(this, texts::kDatePrompt, texts::kDateTitle);
+  return services_.dialogs.InputBox(this, texts::kIdPrompt, texts::kIdTitle);
+}
+
+bool QuestionWindow::ConfirmEnd() { return services_.dialogs.ConfirmEnd(this, profile_.msgtitle); }
+
+void QuestionWindow::Carry(const Effect& effect) {
+  std::visit(
+      EachEffect{
+          [this](const effect::PlayCue& e) { PlayCue(services_.media, CueOf(e.cue)); },
+          [this](const effect::ShowMark& e) { ShowMark(e); },
+          [this](const effect::ClearMark&) { mark_->clear(); },
+          [this](const effect::MarkShown& e) { mark_->setVisible(e.shown); },
+          [this](const effect::RewardShown& e) { reward_->setVisible(e.shown); },
+          [this](const effect::AnswerButton& e) { answerButton_->setEnabled(e.enabled); },
+          [this](const effect::NextButton& e) { nextButton_->setEnabled(e.enabled); },
+          [this](const effect::ShowCounter& e) { counter_->setText(QString::fromStdU16String(e.text)); },
+          [this](const effect::ShowProblem& e) {
+            problem_[0]->setText(QString::fromStdU16String(e.boxes.first));
+            problem_[1]->setText(QString::fromStdU16String(e.boxes.op));
+            problem_[2]->setText(QString::fromStdU16String(e.boxes.second));
+          },
+          [this](const effect::ClearAnswers&) {
+            for (QLineEdit* box : boxes_) box->clear();
+          },
+          [](const effect::Recorded&) {},  // the record is the exercise's own
+          [this](const effect::FocusFirstBox&) { boxes_.front()->setFocus(); },
+          [this](const effect::WriteHistory& e) { SaveHistory(e.record); },
+          [this](const effect::FillResults& e) {
+            results_ = std::make_unique<ResultsWindow>(profile_, services_.dialogs, services_.endProgram, pictureDir_);
+            results_->Fill(e.cells);
+          },
+          [this](const effect::CloseQuestions&) {
+            closing_ = true;
+            close();
+          },
+          [this](const effect::ShowResults&) { results_->show(); },
+      },
+      effect);
+}
+
+void QuestionWindow::ShowMark(const effect::ShowMark& mark) {
   QPalette pal = mark_->palette();
-  pal.setColor(QPalette::WindowText, QColor(colour.r, colour.g, colour.b));
+  pal.setColor(QPalette::WindowText, QColor(mark.colour.r, mark.colour.g, mark.colour.b));
   mark_->setPalette(pal);
+  mark_->setText(QString::fromStdU16String(mark.text));
 }
 
-void QuestionWindow::ShowCounter() {
-  if (fields_.n > kProblemsPerExercise)
-    counter_->clear();
-  else
-    counter_->setText(QString::fromStdU16String(texts::kCounterOpen + SignedText(fields_.n) + texts::kCounterClose));
-}
-
-void QuestionWindow::ShowProblem(const ProblemBoxes& boxes) {
-  problem_[0]->setText(QString::fromStdU16String(boxes.first));
-  problem_[1]->setText(QString::fromStdU16String(boxes.op));
-  problem_[2]->setText(QString::fromStdU16String(boxes.second));
-}
-
-std::vector<std::u16string> QuestionWindow::Answers() const {
-  std::vector<std::u16string> answers;
-  for (const QLineEdit* box : boxes_) answers.push_back(box->text().toStdU16String());
-  return answers;
+void QuestionWindow::SaveHistory(const HistoryRecord& record) {
+  const HistoryResult written = WriteHistoryRecord(record);
+  if (written.outcome == HistoryOutcome::Failed) {
+    // The pupil's work is still shown; the teacher learns that its record is missing.
+    const QString text = QString::fromUtf16(texts::kNotSaved) + QLatin1Char('\n') + FullPath(written.path);
+    services_.dialogs.Notify(this, profile_.msgtitle, text.toStdU16String());
+  }
 }
 
 }  // namespace drill

@@ -1,4 +1,4 @@
-// The question window Form1: one exercise of twenty problems over a drill's profile.
+// The question window Form1: the screen of one exercise, which it carries out as the exercise says.
 #pragma once
 
 #include <QWidget>
@@ -8,9 +8,9 @@
 
 #include "drill_profile.h"
 #include "drill_services.h"
-#include "exercise_fields.h"
+#include "exercise.h"
+#include "exercise_view.h"
 #include "form_builder.h"
-#include "problem_set.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,7 +20,7 @@ namespace drill {
 
 class ResultsWindow;
 
-class QuestionWindow : public QWidget {
+class QuestionWindow : public QWidget, private ExerciseView {
   Q_OBJECT
  public:
   // Builds the window in its design state at the layout's place; the exercise starts on the
@@ -28,7 +28,7 @@ class QuestionWindow : public QWidget {
   QuestionWindow(const DrillProfile& profile, DrillServices services, const QString& pictureDir = PictureFolder());
   ~QuestionWindow() override;
 
-  const ExerciseFields& Fields() const { return fields_; }
+  const ExerciseFields& Fields() const { return exercise_.Fields(); }
   const BuiltForm& Form() const { return form_; }
   // The results window, once the end has created it.
   ResultsWindow* Results() const { return results_.get(); }
@@ -38,26 +38,17 @@ class QuestionWindow : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  // The handlers, in the order an exercise meets them; each lives in a file of its own.
-  void Start();         // first activation: prompts, first problem
-  void AnswerClicked();  // "こたえ"
-  void NextClicked();    // "つぎへ"
-  void EndClicked();     // "おわり", and a close request from outside
-  void ClearMark();      // a change of any answer box
+  // The exercise's side of the screen.
+  void Carry(const Effect& effect) override;
+  std::u16string Ask(Prompt prompt) override;
+  bool ConfirmEnd() override;
 
-  void ShowRight();
-  void ShowWrong();
-  void DrawNextProblem();
-  void ShowCounter();
-  void ShowProblem(const ProblemBoxes& boxes);
-  void SetMarkColour(Rgb colour);
-  void FinishExercise();
-  std::vector<std::u16string> Answers() const;
+  void AnswerClicked();
+  void SaveHistory(const HistoryRecord& record);
+  void ShowMark(const effect::ShowMark& mark);
 
   const DrillProfile profile_;
   DrillServices services_;
-  std::unique_ptr<ProblemSet> set_;
-  ExerciseFields fields_;
   BuiltForm form_;
   QLabel* problem_[3];
   QLabel* mark_;
@@ -68,9 +59,8 @@ class QuestionWindow : public QWidget {
   QPushButton* endButton_;
   std::vector<QLineEdit*> boxes_;  // Text1, or the quotient and remainder boxes
   QString pictureDir_;
+  Exercise exercise_;
 
-  bool started_ = false;  // the start runs once, on the first activation
-  bool ending_ = false;   // an end question is open or the end is under way
   bool closing_ = false;  // the program itself closes the window
   std::unique_ptr<ResultsWindow> results_;
 };

@@ -4,7 +4,7 @@ namespace drill {
 namespace {
 
 ControlSpec Label(std::string name, std::u16string caption, TwipPoint at, TwipSize size, double pt,
-                  Align align = Align::Left, bool border = false) {
+                  Align align = Align::Left, Border border = Border::None) {
   ControlSpec c{std::move(name), ControlKind::Label, std::move(caption), at, size, pt};
   c.align = align;
   c.border = border;
@@ -53,17 +53,18 @@ FormSpec ResultsLayout(TwipPoint place) {
       Label("Label25", u"解答時間", {10320, 1080}, {1215, 255}, 9.75, Align::Centre),
       Label("Label26", u"誤り回数", {11640, 1080}, {975, 375}, 9.75, Align::Centre),
   };
+  constexpr Border kCell = Border::Single;
   for (int k = 1; k <= 20; ++k) {
     const bool left = k <= 10;
     const int top = 1440 + 480 * (left ? k - 1 : k - 11);
     f.controls.push_back(Label("Label" + std::to_string(k), u"問題" + FullWidthNumber(k), {left ? 720 : 6840, top},
                                {RowCaptionWidth(k), 255}, 9.75));
     f.controls.push_back(
-        Label(ResultsCellName("m", k), u"", {left ? 1440 : 7560, top}, {2655, 375}, 14.25, Align::Centre, true));
+        Label(ResultsCellName("m", k), u"", {left ? 1440 : 7560, top}, {2655, 375}, 14.25, Align::Centre, kCell));
     f.controls.push_back(
-        Label(ResultsCellName("tt", k), u"", {left ? 4200 : 10320, top}, {1215, 375}, 14.25, Align::Centre, true));
+        Label(ResultsCellName("tt", k), u"", {left ? 4200 : 10320, top}, {1215, 375}, 14.25, Align::Centre, kCell));
     f.controls.push_back(
-        Label(ResultsCellName("gotou", k), u"", {left ? 5520 : 11640, top}, {975, 375}, 14.25, Align::Centre, true));
+        Label(ResultsCellName("gotou", k), u"", {left ? 5520 : 11640, top}, {975, 375}, 14.25, Align::Centre, kCell));
   }
   f.controls.push_back({rw::kEndButton, ControlKind::Button, u"おわり", {11280, 6840}, {1335, 495}, 15.75});
   f.controls.push_back(Picture("Image1", u"emblem1", {9240, 6480}, {1215, 1095}, Fit::Stretch));

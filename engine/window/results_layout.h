@@ -1,4 +1,4 @@
-// The results window Form2 as its design table gives it.
+// The results window Form2: every control, its place, font and caption.
 #pragma once
 
 #include <string>

@@ -7,11 +7,20 @@ import statistics
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "engine", "e2e"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "desktop_tests"))
 import desktop  # noqa: E402
 
-PROGRAMS = ["orvalen", "eskorat", "falvino", "hulvane", "ixmorel", "jelkarno", "kovraine", "lunmesko", "mirvola",
-            "nostrelo", "Kerrowin"]
+TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
+def drill_programs():
+    """The drill programs as drills/drills.txt lists them: the first word of each row."""
+    with open(os.path.join(TOP, "drills", "drills.txt"), encoding="utf-8") as f:
+        rows = [line.split() for line in f]
+    return [row[0] for row in rows if row and not row[0].startswith("#")]
+
+
+PROGRAMS = drill_programs() + ["Kerrowin"]
 
 
 def machine():
@@ -106,9 +115,8 @@ def main():
     for line in exercise.stdout.splitlines():
         if "peak resident memory" in line or line.startswith("took"):
             print(f"\nWhole exercise of orvalen on the virtual display: {line}")
-    extra = [os.path.join(args.build, "engine", "sound", "sound_bench"),
-             os.path.join(args.build, "engine", "window", "answer_click_bench"),
-             os.path.join(args.build, "launcher", "launcher_bench")]
+    extra = [os.path.join(args.build, "benches", name)
+             for name in ("sound_bench", "answer_click_bench", "one_line_paste_bench")]
     for tool in extra:
         if os.path.exists(tool):
             print()

@@ -67,7 +67,7 @@ TEST_F(EndOfExercise, NoKeepsTheExerciseExactlyWhereItWas) {
   EXPECT_EQ(rig.media.Settings(), CueSettings(kEndAskedCue));
   ASSERT_EQ(rig.dialogs.endQuestions.size(), 1u);
   EXPECT_EQ(rig.dialogs.endQuestions[0].title, u"１けたのたしざん・ひきざん");
-  EXPECT_EQ(rig.dialogs.endQuestions[0].prompt, u"おわります。いいですか？");
+  EXPECT_EQ(rig.dialogs.endQuestions[0].text, u"おわります。いいですか？");
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(Results(), nullptr);
   EXPECT_EQ(Fields().n, 1);
@@ -171,7 +171,7 @@ TEST_F(EndOfExercise, AFileThatCannotBeWrittenIsToldAndTheResultsStillShow) {
   Click(qw::kEndButton);
   ASSERT_EQ(rig.dialogs.notices.size(), 1u);
   EXPECT_EQ(rig.dialogs.notices[0].title, u"１けたのたしざん・ひきざん");
-  const QString notice = QString::fromStdU16String(rig.dialogs.notices[0].prompt);
+  const QString notice = QString::fromStdU16String(rig.dialogs.notices[0].text);
   EXPECT_TRUE(notice.contains(QStringLiteral("保存できませんでした"))) << notice.toStdString();
   EXPECT_TRUE(notice.contains(QStringLiteral("Forvalena_b.txt"))) << notice.toStdString();
   ASSERT_NE(Results(), nullptr);

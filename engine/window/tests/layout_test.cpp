@@ -4,20 +4,25 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "drill_table.h"
 #include "fake_services.h"
 #include "layout_check.h"
-#include "profiles_under_test.h"
 #include "question_layout.h"
 #include "question_window.h"
 #include "results_layout.h"
 #include "results_window.h"
 
-namespace drill::testing {
+namespace drill {
+
+// A failing layout test names its drill.
+void PrintTo(const DrillEntry& drill, std::ostream* os) { *os << drill.name; }
+
+namespace testing {
 namespace {
 
-class DrillLayout : public ::testing::TestWithParam<ProfileUnderTest> {
+class DrillLayout : public ::testing::TestWithParam<DrillEntry> {
  protected:
-  DrillProfile profile = GetParam().make();
+  DrillProfile profile = GetParam().profile();
   Rig rig;
 };
 
@@ -37,8 +42,8 @@ TEST_P(DrillLayout, TheResultsWindowIsBuiltAsItsTableSays) {
   EXPECT_TRUE(window.isHidden());  // created hidden
 }
 
-INSTANTIATE_TEST_SUITE_P(Drills, DrillLayout, ::testing::ValuesIn(ProfilesUnderTest()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Drills, DrillLayout, ::testing::ValuesIn(AllDrills()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The results table itself, at a few places where a slip would show.
 TEST(ResultsLayout, RowsCaptionsAndCellsStandWhereTheTableSays) {
@@ -53,27 +58,27 @@ TEST(ResultsLayout, RowsCaptionsAndCellsStandWhereTheTableSays) {
     TwipSize size;
     double pt;
     Align align;
-    bool border;
+    Border border;
   };
   const std::vector<Cell> cells = {
-      {"Label28", u"ＩＤ：", {240, 120}, {375, 255}, 12, Align::Left, false},
-      {"labdate", u"", {12240, 120}, {735, 255}, 12, Align::Left, false},
-      {"Label27", u"学習の足あと", {5640, 480}, {2295, 495}, 18, Align::Left, false},
-      {"Label22", u"解答時間(秒)", {4200, 1080}, {1215, 255}, 9.75, Align::Centre, false},
-      {"Label25", u"解答時間", {10320, 1080}, {1215, 255}, 9.75, Align::Centre, false},
-      {"Label26", u"誤り回数", {11640, 1080}, {975, 375}, 9.75, Align::Centre, false},
-      {"Label1", u"問題１", {720, 1440}, {615, 255}, 9.75, Align::Left, false},
-      {"Label10", u"問題１０", {720, 5760}, {735, 255}, 9.75, Align::Left, false},
-      {"Label11", u"問題１１", {6840, 1440}, {735, 255}, 9.75, Align::Left, false},
-      {"Label14", u"問題１４", {6840, 2880}, {855, 255}, 9.75, Align::Left, false},
-      {"Label16", u"問題１６", {6840, 3840}, {735, 255}, 9.75, Align::Left, false},
-      {"Label19", u"問題１９", {6840, 5280}, {855, 255}, 9.75, Align::Left, false},
-      {"Label20", u"問題２０", {6840, 5760}, {735, 255}, 9.75, Align::Left, false},
-      {"m(1)", u"", {1440, 1440}, {2655, 375}, 14.25, Align::Centre, true},
-      {"tt(10)", u"", {4200, 5760}, {1215, 375}, 14.25, Align::Centre, true},
-      {"m(11)", u"", {7560, 1440}, {2655, 375}, 14.25, Align::Centre, true},
-      {"gotou(20)", u"", {11640, 5760}, {975, 375}, 14.25, Align::Centre, true},
-      {"Command1", u"おわり", {11280, 6840}, {1335, 495}, 15.75, Align::Left, false},
+      {"Label28", u"ＩＤ：", {240, 120}, {375, 255}, 12, Align::Left, Border::None},
+      {"labdate", u"", {12240, 120}, {735, 255}, 12, Align::Left, Border::None},
+      {"Label27", u"学習の足あと", {5640, 480}, {2295, 495}, 18, Align::Left, Border::None},
+      {"Label22", u"解答時間(秒)", {4200, 1080}, {1215, 255}, 9.75, Align::Centre, Border::None},
+      {"Label25", u"解答時間", {10320, 1080}, {1215, 255}, 9.75, Align::Centre, Border::None},
+      {"Label26", u"誤り回数", {11640, 1080}, {975, 375}, 9.75, Align::Centre, Border::None},
+      {"Label1", u"問題１", {720, 1440}, {615, 255}, 9.75, Align::Left, Border::None},
+      {"Label10", u"問題１０", {720, 5760}, {735, 255}, 9.75, Align::Left, Border::None},
+      {"Label11", u"問題１１", {6840, 1440}, {735, 255}, 9.75, Align::Left, Border::None},
+      {"Label14", u"問題１４", {6840, 2880}, {855, 255}, 9.75, Align::Left, Border::None},
+      {"Label16", u"問題１６", {6840, 3840}, {735, 255}, 9.75, Align::Left, Border::None},
+      {"Label19", u"問題１９", {6840, 5280}, {855, 255}, 9.75, Align::Left, Border::None},
+      {"Label20", u"問題２０", {6840, 5760}, {735, 255}, 9.75, Align::Left, Border::None},
+      {"m(1)", u"", {1440, 1440}, {2655, 375}, 14.25, Align::Centre, Border::Single},
+      {"tt(10)", u"", {4200, 5760}, {1215, 375}, 14.25, Align::Centre, Border::Single},
+      {"m(11)", u"", {7560, 1440}, {2655, 375}, 14.25, Align::Centre, Border::Single},
+      {"gotou(20)", u"", {11640, 5760}, {975, 375}, 14.25, Align::Centre, Border::Single},
+      {"Command1", u"おわり", {11280, 6840}, {1335, 495}, 15.75, Align::Left, Border::None},
   };
   for (const Cell& cell : cells) {
     SCOPED_TRACE(cell.name);
@@ -95,4 +100,5 @@ TEST(ResultsLayout, RowsCaptionsAndCellsStandWhereTheTableSays) {
 }
 
 }  // namespace
-}  // namespace drill::testing
+}  // namespace testing
+}  // namespace drill

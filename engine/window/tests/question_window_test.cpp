@@ -1,10 +1,7 @@
-// The exercise on the question window: start, answers, next problems and the repeat check.
-#include <limits>
-
+// The exercise on the question window: its prompts, problems, marks, cues, buttons and focus.
+// The rules behind them (the repeat check, the wrong-try limit, the times) are the Exercise tests'.
 #include "drill_cues.h"
-#include "one_digit_add_sub_set.h"
 #include "question_fixture.h"
-#include "question_texts.h"
 
 namespace drill::testing {
 namespace {
@@ -22,9 +19,9 @@ TEST_F(QuestionFixture, TheStartAsksBothPromptsOnceAndPutsUpProblemOne) {
   OpenAndActivate(*window);
 
   ASSERT_EQ(rig.dialogs.inputBoxes.size(), 2u);
-  EXPECT_EQ(rig.dialogs.inputBoxes[0].prompt, u"８がつ１にちだったら、８／１といれましょう。");
+  EXPECT_EQ(rig.dialogs.inputBoxes[0].text, u"８がつ１にちだったら、８／１といれましょう。");
   EXPECT_EQ(rig.dialogs.inputBoxes[0].title, u"－－\u3000きょうはなんがつなんにちですか。\u3000－－");
-  EXPECT_EQ(rig.dialogs.inputBoxes[1].prompt, u"あなたのＩＤをいれましょう。");
+  EXPECT_EQ(rig.dialogs.inputBoxes[1].text, u"あなたのＩＤをいれましょう。");
   EXPECT_EQ(rig.dialogs.inputBoxes[1].title, u"－－\u3000あなたのＩＤはなんですか。\u3000－－");
   EXPECT_EQ(Fields().mydate, u"８／１ です");
   EXPECT_EQ(Fields().myid, u"  ");
@@ -99,14 +96,6 @@ TEST_F(QuestionFixture, AWrongThenARightAnswer) {
   EXPECT_EQ(Fields().mytt.at(1), 7.5f);
 }
 
-TEST_F(QuestionFixture, ATimeAcrossMidnightIsTheRealOne) {
-  rig.clock.now = 86399;
-  Open(3, '+', 4);
-  rig.clock.now = 2.5f;
-  Answer(QStringLiteral("7"));
-  EXPECT_FLOAT_EQ(Fields().mytt.at(1), 3.5f);
-}
-
 TEST_F(QuestionFixture, TwentyProblemsToTheEnd) {
   rig.clock.now = 10;
   OpenExercise();
@@ -165,115 +154,11 @@ TEST_F(QuestionFixture, TwentyProblemsToTheEnd) {
   EXPECT_EQ(Mark(), QString());
 }
 
-// Every draw's boxes and the random source's reseeds, as they happen.
-class WatchedSet final : public ProblemSet {
- public:
-  WatchedSet(std::vector<std::string>& log, const QuestionWindow* const& window) : log_(log), window_(window) {}
-  ProblemBoxes NewProblem(RandomSource& random, bool first) override {
-    std::string shown;
-    if (window_)
-      for (const char* box : {qw::kFirst, qw::kOperator, qw::kSecond})
-        shown += window_->Form().Label(box)->text().toStdString();
-    log_.push_back("draw first=" + std::to_string(first) + " shown=[" + shown + "]");
-    ProblemBoxes drawn = inner_.NewProblem(random, first);
-    log_.back() += " got " + QString::fromStdU16String(inner_.ProblemText()).toStdString();
-    return drawn;
-  }
-  bool CheckAnswer(std::span<const std::u16string> answers) const override { return inner_.CheckAnswer(answers); }
-  std::u16string ProblemText() const override { return inner_.ProblemText(); }
-
- private:
-  OneDigitAddSubSet inner_;
-  std::vector<std::string>& log_;
-  const QuestionWindow* const& window_;
-};
-
-class WatchedRandom final : public RandomSource {
- public:
-  WatchedRandom(std::vector<std::string>& log, ScriptedRandom& inner) : log_(log), inner_(inner) {}
-  void Reseed(float reading) override {
-    log_.push_back("reseed " + std::to_string(static_cast<int>(reading)));
-    inner_.Reseed(reading);
-  }
-  float NextRandom() override { return inner_.NextRandom(); }
-
- private:
-  std::vector<std::string>& log_;
-  ScriptedRandom& inner_;
-};
-
-struct RepeatCase {
-  bool norepeat;
-  std::vector<std::string> expected;  // what problem 3's "つぎへ" does
-  QString shown;                      // the problem it then shows
-  friend void PrintTo(const RepeatCase& c, std::ostream* os) { *os << (c.norepeat ? "norepeat" : "repeats allowed"); }
-};
-
-class RepeatCheck : public QuestionFixture, public ::testing::WithParamInterface<RepeatCase> {};
-
-TEST_P(RepeatCheck, RedrawsOnlyWhileTheDrawRepeatsAnEarlierProblem) {
-  std::vector<std::string> log;
-  const QuestionWindow* watched = nullptr;
-  WatchedRandom random(log, rig.random);
-  profile.norepeat = GetParam().norepeat;
-  profile.problemset = [&] { return std::make_unique<WatchedSet>(log, watched); };
-  rig.dialogs.inputs = {u"8/1", u"12"};
-  rig.random.Push(OneDigitDraw(3, '+', 4));
-  rig.clock.now = 50;
-  window = std::make_unique<QuestionWindow>(
-      profile, DrillServices{rig.clock, random, rig.dialogs, rig.media, [] {}}, QString());
-  watched = window.get();
-  OpenAndActivate(*window);
-  Answer(QStringLiteral("7"));
-  Next(5, '-', 2);
-  Answer(QStringLiteral("3"));
-  log.clear();
-
-  // Problem 3 draws problem 1 again, then problem 2, then 4 + 3: new, since its text differs from 3 + 4.
-  rig.random.Push(OneDigitDraw(3, '+', 4));
-  rig.random.Push(OneDigitDraw(5, '-', 2));
-  rig.random.Push(OneDigitDraw(4, '+', 3));
-  rig.clock.now = 60;  // an unchanged clock for every redraw
-  Click(qw::kNextButton);
-  EXPECT_EQ(log, GetParam().expected);
-  EXPECT_EQ(ShownProblem(), GetParam().shown);
-  EXPECT_EQ(Fields().n, 3);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Profiles, RepeatCheck,
-    ::testing::Values(RepeatCase{true,
-                                 {"reseed 60", "draw first=0 shown=[] got  3+ 4", "reseed 60",
-                                  "draw first=0 shown=[] got  5- 2", "reseed 60", "draw first=0 shown=[] got  4+ 3"},
-                                 "4+3"},
-                      RepeatCase{false, {"reseed 60", "draw first=0 shown=[] got  3+ 4"}, "3+4"}),
-    [](const auto& info) { return info.param.norepeat ? std::string("NoRepeat") : std::string("RepeatAllowed"); });
-
-TEST_F(QuestionFixture, TheFirstProblemIsDrawnWithTheFirstFlag) {
-  std::vector<std::string> log;
-  const QuestionWindow* watched = nullptr;
-  profile.problemset = [&] { return std::make_unique<WatchedSet>(log, watched); };
-  Open(3, '+', 4);
-  ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0], "draw first=1 shown=[] got  3+ 4");
-}
-
-TEST_F(QuestionFixture, WrongTriesStopAtTheCountersLimit) {
-  Open(3, '+', 4);
-  Box()->setText(QStringLiteral("0"));
-  QPushButton* answer = Button(qw::kAnswerButton);
-  for (int k = 0; k < std::numeric_limits<std::int16_t>::max() + 2; ++k) answer->click();
-  EXPECT_EQ(Fields().mygotou.at(1), std::numeric_limits<std::int16_t>::max());
-  EXPECT_EQ(Mark(), QStringLiteral("×"));
-  Answer(QStringLiteral("7"));
-  EXPECT_EQ(Mark(), QStringLiteral("◎"));
-  EXPECT_EQ(Fields().mygotou.at(1), std::numeric_limits<std::int16_t>::max());
-}
-
 struct OddAnswer {
   const char* name;
   QString text;
   bool right;  // for 3 + 4
+  QString shown = text;  // what the one-line box holds: controls turned into blanks
   friend void PrintTo(const OddAnswer& a, std::ostream* os) { *os << a.name; }
 };
 
@@ -284,7 +169,7 @@ TEST_P(AnyTextGivesAVerdict, AndTheTextStaysAsTyped) {
   Answer(GetParam().text);
   EXPECT_EQ(Mark(), GetParam().right ? QStringLiteral("◎") : QStringLiteral("×"));
   EXPECT_EQ(Fields().mygotou.at(1), GetParam().right ? 0 : 1);
-  EXPECT_EQ(Box()->text(), GetParam().text);
+  EXPECT_EQ(Box()->text(), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -294,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OddAnswer{"Empty", QString(), false},
                       OddAnswer{"FullWidthSeven", QStringLiteral("７"), false},
                       OddAnswer{"Emoji", QStringLiteral("7😀"), true},
-                      OddAnswer{"ControlCharacters", QStringLiteral("\t7\x01\x7f"), true},
+                      OddAnswer{"ControlCharacters", QStringLiteral("\t7\x01\x7f"), true, QStringLiteral(" 7  ")},
                       OddAnswer{"LoneSurrogate", QString(QChar(0xD800)), false}),
     [](const auto& info) { return std::string(info.param.name); });
 

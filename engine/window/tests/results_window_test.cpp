@@ -8,6 +8,7 @@
 
 #include "fake_services.h"
 #include "orvalen_profile.h"
+#include "question_fixture.h"
 #include "results_layout.h"
 #include "results_window.h"
 
@@ -58,7 +59,7 @@ TEST_F(ResultsWindowTest, NoKeepsTheWindowYesClosesItAndEndsTheProgram) {
   ClickEnd();
   ASSERT_EQ(rig.dialogs.endQuestions.size(), 1u);
   EXPECT_EQ(rig.dialogs.endQuestions[0].title, profile.msgtitle);
-  EXPECT_EQ(rig.dialogs.endQuestions[0].prompt, u"おわります。いいですか？");
+  EXPECT_EQ(rig.dialogs.endQuestions[0].text, u"おわります。いいですか？");
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(rig.endProgramCalls, 0);
 
@@ -67,7 +68,6 @@ TEST_F(ResultsWindowTest, NoKeepsTheWindowYesClosesItAndEndsTheProgram) {
   EXPECT_EQ(rig.dialogs.endQuestions.size(), 2u);
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(rig.endProgramCalls, 1);
-  EXPECT_TRUE(rig.media.Settings().empty());  // no sound
 }
 
 TEST_F(ResultsWindowTest, ACloseFromOutsideIsItsEndButton) {
@@ -83,6 +83,32 @@ TEST_F(ResultsWindowTest, ACloseFromOutsideIsItsEndButton) {
   QApplication::processEvents();
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(rig.endProgramCalls, 1);
+}
+
+// The results window is given no media control of its own: the one it could play on is the
+// question window's, the program's only one. Nothing reaches it once the results are up.
+class ResultsAfterAnExercise : public QuestionFixture {};
+
+TEST_F(ResultsAfterAnExercise, ItsEndAndACloseFromOutsidePlayNothing) {
+  Open(3, '+', 4, u"8/1", u"");  // no ID: no history file to write
+  Answer(QStringLiteral("7"));
+  rig.dialogs.confirms = {true};
+  Click(qw::kEndButton);
+  ASSERT_NE(window->Results(), nullptr);
+  ResultsWindow& results = *window->Results();
+  ASSERT_TRUE(results.isVisible());
+  rig.media.Clear();  // the question window's end question had its cue
+
+  rig.dialogs.confirms = {false, false, true};
+  QTest::mouseClick(results.Form().Button(rw::kEndButton), Qt::LeftButton);
+  results.close();
+  QApplication::processEvents();
+  EXPECT_TRUE(results.isVisible());
+  QTest::mouseClick(results.Form().Button(rw::kEndButton), Qt::LeftButton);
+  EXPECT_EQ(rig.dialogs.endQuestions.size(), 4u);  // the question window's, then the results window's three
+  EXPECT_FALSE(results.isVisible());
+  EXPECT_EQ(rig.endProgramCalls, 1);
+  EXPECT_EQ(rig.media.Settings(), std::vector<RecordingMediaControl::Setting>{});
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void Paint(const QString& pictures, const QString& out, const QString& name) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  SetUpApplication(app, QStringLiteral("window_screenshots"));
+  SetUpApplication(app, QStringLiteral("window_screenshots"), QStringLiteral(DIGIT_FACE_FILE));
   QApplication::setQuitOnLastWindowClosed(false);
   if (argc < 3) {
     qWarning("usage: window_screenshots <pictures folder> <output folder>");

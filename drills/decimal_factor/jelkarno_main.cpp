@@ -1,5 +1,0 @@
-// jelkarno: whole numbers below 1000 times 1.08 or 1.1.
-#include "drill_main.h"
-#include "jelkarno_profile.h"
-
-int main(int argc, char** argv) { return drill::RunDrill(argc, argv, drill::JelkarnoProfile()); }
