@@ -4,6 +4,7 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -54,6 +55,7 @@ class Desktop:
         self.env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                         NO_AT_BRIDGE="0", SDL_AUDIODRIVER=self.env.get("SDL_AUDIODRIVER", "dummy"))
         self.env.pop("WAYLAND_DISPLAY", None)
+        self.reports = sanitizer_report_folder(self.env)
         # The accessibility bus puts its socket in the runtime folder: each desktop gets its own,
         # so tests running side by side never meet on one bus.
         self.env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="drill-runtime-")  # mkdtemp makes it 0700
@@ -73,6 +75,8 @@ class Desktop:
         return "window id" in out
 
     def __exit__(self, *exc):
+        # Programs started by ours (drills from the launcher) first, while the display is still there.
+        self._end_stragglers()
         for proc in reversed(self.procs):
             if proc.poll() is None:
                 proc.terminate()
@@ -80,7 +84,27 @@ class Desktop:
                     proc.wait(timeout=5)
                 except subprocess.TimeoutExpired:
                     proc.kill()
+        self._end_stragglers()
+        if self.reports:
+            found = sanitizer_reports(self.reports)
+            if found:
+                raise TestFailure("sanitizer reports from programs of this desktop:\n" + "\n".join(found))
         return False
+
+    def _end_stragglers(self):
+        """Ends the programs that carry this desktop's report folder but were not started here."""
+        if not self.reports:
+            return
+        mine = {proc.pid for proc in self.procs}
+        stragglers = [pid for pid in processes_with(f"log_path={self.reports}/") if pid not in mine]
+        for pid in stragglers:
+            try:
+                os.kill(pid, 15)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + 10
+        while any(os.path.exists(f"/proc/{pid}") for pid in stragglers) and time.monotonic() < deadline:
+            time.sleep(0.05)
 
     def start(self, program, cwd, extra_env=None, args=()):
         """Starts a program on this desktop; a variable given as None in extra_env is left out."""
@@ -159,6 +183,59 @@ class Desktop:
             values[key] = value.strip()
         return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
                 int(values["Width"]), int(values["Height"]))
+
+
+# Sanitizer builds.
+
+SANITIZER_VARIABLES = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS")
+
+
+def sanitizer_report_folder(env):
+    """Under a sanitizer build whose options name a log_path, gives this desktop's programs (and the
+    programs they start, which inherit the variables) a report folder of their own beside it, so a report
+    fails the test that caused it even when the program is killed or nobody waits for its exit."""
+    base = None
+    for name in SANITIZER_VARIABLES:
+        for item in env.get(name, "").split(":"):
+            if item.startswith("log_path="):
+                base = os.path.dirname(item[len("log_path="):])
+    if base is None:
+        return None
+    # Named for the test: the script and its plain arguments (a row, a program), not its paths.
+    words = [os.path.splitext(os.path.basename(sys.argv[0]))[0]]
+    words += [a for a in sys.argv[1:] if not a.startswith("-") and "/" not in a]
+    folder = tempfile.mkdtemp(prefix="-".join(words) + "-", dir=base)
+    for name in SANITIZER_VARIABLES:
+        if name in env:
+            kept = [item for item in env[name].split(":") if item and not item.startswith("log_path=")]
+            env[name] = ":".join(kept + [f"log_path={folder}/report"])
+    return folder
+
+
+def sanitizer_reports(folder):
+    """The reports written into the folder, each with its file's name."""
+    found = []
+    for name in sorted(os.listdir(folder)):
+        with open(os.path.join(folder, name), errors="replace") as f:
+            text = f.read()
+        if text.strip():
+            found.append(f"--- {name}\n{text}")
+    return found
+
+
+def processes_with(marker):
+    """The processes whose environment holds `marker`."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/environ", "rb") as f:
+                if marker.encode() in f.read():
+                    found.append(int(entry))
+        except OSError:
+            pass
+    return found
 
 
 # The accessibility tree.

@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -27,7 +28,7 @@ class ModuleLog {
  public:
   explicit ModuleLog(const char* path) : module_(dlopen(path, RTLD_NOW | RTLD_LOCAL)) {
     if (!module_) return;
-    read_ = reinterpret_cast<const char16_t* (*)()>(dlsym(module_, "recording_module_log"));
+    read_ = reinterpret_cast<std::size_t (*)(char16_t*, std::size_t)>(dlsym(module_, "recording_module_log"));
     clear_ = reinterpret_cast<void (*)()>(dlsym(module_, "recording_module_clear"));
   }
   ~ModuleLog() {
@@ -37,12 +38,23 @@ class ModuleLog {
   ModuleLog& operator=(const ModuleLog&) = delete;
 
   bool Open() const { return read_ && clear_; }
-  std::u16string Text() const { return read_(); }
+  // A copy made by the module under its lock, grown until the whole log fits.
+  std::u16string Text() const {
+    std::u16string text(256, u'\0');
+    for (;;) {
+      const std::size_t length = read_(text.data(), text.size());
+      if (length <= text.size()) {
+        text.resize(length);
+        return text;
+      }
+      text.resize(length * 2);
+    }
+  }
   void Clear() const { clear_(); }
 
  private:
   void* module_;
-  const char16_t* (*read_)() = nullptr;
+  std::size_t (*read_)(char16_t*, std::size_t) = nullptr;
   void (*clear_)() = nullptr;
 };
 

@@ -39,10 +39,13 @@ extern "C" __attribute__((visibility("default"))) drill::MediaControl* drill_cre
 #endif
 }
 
-// The log so far; the pointer holds until the next event or clear.
-extern "C" __attribute__((visibility("default"))) const char16_t* recording_module_log() {
+// The log so far, copied under the lock (the control may be writing on its own thread): up to
+// `capacity` characters into `out`; returns the whole log's length.
+extern "C" __attribute__((visibility("default"))) std::size_t recording_module_log(char16_t* out,
+                                                                                  std::size_t capacity) {
   std::lock_guard lock(logMutex);
-  return logText.c_str();
+  logText.copy(out, capacity);
+  return logText.size();
 }
 
 extern "C" __attribute__((visibility("default"))) void recording_module_clear() {

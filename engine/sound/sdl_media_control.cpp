@@ -76,19 +76,24 @@ std::string PathOf(const std::u16string& name) {
 SdlMediaControl::SdlMediaControl() = default;
 
 SdlMediaControl::~SdlMediaControl() {
-  if (device_ != Device::Open) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  CloseHeld();
-  for (auto& [name, loaded] : loaded_) {
-    if (loaded.chunk) Mix_FreeChunk(loaded.chunk);
+  if (device_ == Device::Open) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    CloseHeld();
+    for (auto& [name, loaded] : loaded_) {
+      if (loaded.chunk) Mix_FreeChunk(loaded.chunk);
+    }
+    loaded_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    mixer_taken = false;
   }
-  loaded_.clear();
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-  mixer_taken = false;
+  // SDL keeps per-thread state (the text of its last error, left by a device that failed to
+  // open) and frees it by itself only on threads it made. The control ends on the thread that
+  // used it, the programs' own sound thread, which would otherwise take that state with it.
+  SDL_TLSCleanup();
 }
 
 void SdlMediaControl::SetFileName(std::u16string name) { file_name_ = std::move(name); }

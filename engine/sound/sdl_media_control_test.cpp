@@ -180,9 +180,15 @@ void RunEveryCommand(MediaControl& control) {
   }
 }
 
-class DeadDevice : public testing::TestWithParam<const char*> {};
+class DeadDevice : public testing::TestWithParam<const char*> {
+ protected:
+  // Every command, twice, and a broken tune; on this thread or on one of its own, made, used
+  // and ended there as the programs' sound thread does. Whatever it prints is kept.
+  void RunOnDeadDevice(bool ownThread);
+  std::string out_, err_;
+};
 
-TEST_P(DeadDevice, EveryCommandRunsQuietly) {
+void DeadDevice::RunOnDeadDevice(bool ownThread) {
   CurrentFolder folder;
   ASSERT_TRUE(WriteTone("Chimes.wav", 0.2, 440, 0.4));
   ASSERT_TRUE(WriteTone("endpinpon.wav", 0.2, 440, 0.4));
@@ -194,7 +200,7 @@ TEST_P(DeadDevice, EveryCommandRunsQuietly) {
   setenv("PULSE_SERVER", "unix:/nonexistent/pulse/native", 1);
   testing::internal::CaptureStderr();
   testing::internal::CaptureStdout();
-  {
+  const auto run = [] {
     SdlMediaControl control;
     RunEveryCommand(control);
     RunEveryCommand(control);
@@ -203,12 +209,29 @@ TEST_P(DeadDevice, EveryCommandRunsQuietly) {
     control.SetCommand(u"Play");
     // Time for the mixer to get into the broken track, where the synthesizer complains.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  };
+  if (ownThread) {
+    std::thread(run).join();
+  } else {
+    run();
   }
-  const std::string out = testing::internal::GetCapturedStdout();
-  const std::string err = testing::internal::GetCapturedStderr();
+  out_ = testing::internal::GetCapturedStdout();
+  err_ = testing::internal::GetCapturedStderr();
   unsetenv("PULSE_SERVER");
-  EXPECT_EQ(out, "");
-  EXPECT_EQ(err, "");
+}
+
+TEST_P(DeadDevice, EveryCommandRunsQuietly) {
+  RunOnDeadDevice(false);
+  EXPECT_EQ(out_, "");
+  EXPECT_EQ(err_, "");
+}
+
+// The programs' sound thread is not one SDL made, so SDL frees nothing of that thread's own by
+// itself when it ends (under LeakSanitizer, the error text a failed open leaves would count).
+TEST_P(DeadDevice, EveryCommandRunsQuietlyOnAThreadOfItsOwn) {
+  RunOnDeadDevice(true);
+  EXPECT_EQ(out_, "");
+  EXPECT_EQ(err_, "");
 }
 
 // "dummy" plays into nothing; the others find no device at all, or no such driver; an
