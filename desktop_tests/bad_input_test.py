@@ -415,12 +415,9 @@ def silent(sound_file):
         return not f.read().strip(b"\0")
 
 
-def launcher_starts_drill(desk, folder, extra_env):
-    """The launcher opens, starts orvalen from its menu, and ends on おわり and はい."""
-    proc = desk.start(os.path.join(APP_DIR, "Kerrowin"), folder, extra_env)
-    app = d.application("Kerrowin", proc.pid)
-    win = d.window(app, LAUNCHER_CAPTION)
-    ids = d.wait_for("the launcher on the screen", lambda: desk.window_ids(proc.pid))
+def start_orvalen_from_menu(desk, app, win, launcher_window):
+    """Chooses orvalen from the launcher's menu, waits for its date prompt and brings the launcher back to the
+    front; returns the drill's process id."""
     choose(desk, app, win, "１けたのたしざん・ひきざん")
     drill = d.wait_for("orvalen started by the launcher", lambda: next(
         (a for a in d.applications() if a is not None and a.name == "orvalen" and a.get_process_id() not in ENDED
@@ -428,7 +425,17 @@ def launcher_starts_drill(desk, folder, extra_env):
     d.window(drill, DATE_TITLE)
     drill_pid = drill.get_process_id()
     ENDED.add(drill_pid)
-    desk.xdotool("windowactivate", "--sync", ids[0])
+    desk.xdotool("windowactivate", "--sync", launcher_window)
+    return drill_pid
+
+
+def launcher_starts_drill(desk, folder, extra_env):
+    """The launcher opens, starts orvalen from its menu, and ends on おわり and はい."""
+    proc = desk.start(os.path.join(APP_DIR, "Kerrowin"), folder, extra_env)
+    app = d.application("Kerrowin", proc.pid)
+    win = d.window(app, LAUNCHER_CAPTION)
+    ids = d.wait_for("the launcher on the screen", lambda: desk.window_ids(proc.pid))
+    drill_pid = start_orvalen_from_menu(desk, app, win, ids[0])
     end_launcher(desk, app, win, proc)
     os.kill(drill_pid, 15)
 
@@ -693,14 +700,7 @@ def launcher_with_planted_sounds(desk, planted):
     # A second and a half of what was played since the window came: the music's first notes if any.
     d.wait_for("the device to play", lambda: loudest(sound)[1] >= 3 * 176400 // 2, timeout=30)
     music, heard = loudest(sound)
-    choose(desk, app, win, "１けたのたしざん・ひきざん")
-    drill = d.wait_for("orvalen started by the launcher", lambda: next(
-        (a for a in d.applications() if a is not None and a.name == "orvalen" and a.get_process_id() not in ENDED
-         and os.path.exists(f"/proc/{a.get_process_id()}")), None), timeout=40)
-    d.window(drill, DATE_TITLE)
-    drill_pid = drill.get_process_id()
-    ENDED.add(drill_pid)
-    desk.xdotool("windowactivate", "--sync", ids[0])
+    drill_pid = start_orvalen_from_menu(desk, app, win, ids[0])
     _, heard = loudest(sound, heard)
     desk.click(d.button(win, "おわり"))
     question = d.window(app, LAUNCHER_END_TITLE)
