@@ -652,16 +652,21 @@ def recording():
     return os.path.join(folder, "heard.raw")
 
 
-def drill_with_planted_sounds(desk, planted, right=5):
-    """A wrong answer, `right` right answers and おわり before the end, with sound files replaced as `planted`
-    says: the × comes and the window goes on, the end question comes, the record is written and nothing else
-    changes. Returns seconds from the wrong click to the ×, from おわり to the question, and the peak MiB."""
+def planted_place(planted):
+    """A run folder with sound files replaced as `planted` says and earlier records beside them; returns it,
+    its snapshot and the file the disk driver is to record into."""
     place = Place(APP_DIR)
     for name, what in planted.items():
         plant(place.folder, name, what)
     seed_earlier_records(place.history, "hana")
-    before = snapshot(place.parent)
-    sound = recording()
+    return place, snapshot(place.parent), recording()
+
+
+def drill_with_planted_sounds(desk, planted, right=5):
+    """A wrong answer, `right` right answers and おわり before the end, with sound files replaced as `planted`
+    says: the × comes and the window goes on, the end question comes, the record is written and nothing else
+    changes. Returns seconds from the wrong click to the ×, from おわり to the question, and the peak MiB."""
+    place, before, sound = planted_place(planted)
     run = Exercise(desk, ORVALEN, place, {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": sound})
     run.begin("12/15", "hana")
     started = time.monotonic()
@@ -686,12 +691,7 @@ def launcher_with_planted_sounds(desk, planted):
     """The launcher with sound files replaced as `planted` says opens, stays silent where its music is bad,
     starts a drill, asks its end question and ends at once on はい; nothing in its folder changes. Returns the
     loudest samples of the music and of the end sound, and the launcher's peak MiB."""
-    place = Place(APP_DIR)
-    for name, what in planted.items():
-        plant(place.folder, name, what)
-    seed_earlier_records(place.history, "hana")
-    before = snapshot(place.parent)
-    sound = recording()
+    place, before, sound = planted_place(planted)
     proc = desk.start(os.path.join(APP_DIR, "Kerrowin"), place.folder,
                       {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": sound})
     app = d.application("Kerrowin", proc.pid)

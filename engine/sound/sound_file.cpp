@@ -1,31 +1,12 @@
-// ReadSoundFile: open without blocking, check what the name is, read with a bound.
+// ReadSoundFile: a plain file of a cue's size, holding what its name promises.
 #include "sound_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdint>
 #include <string_view>
+
+#include "plain_file.h"
 
 namespace drill {
 namespace {
-
-// Closes the descriptor on every way out.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 bool At(const std::string& bytes, std::size_t offset, std::string_view tag) {
   return bytes.size() >= offset + tag.size() && std::string_view(bytes).substr(offset, tag.size()) == tag;
@@ -47,24 +28,9 @@ bool LooksLike(MediaKind kind, const std::string& bytes) {
 }
 
 std::optional<std::string> ReadSoundFile(const std::string& path, MediaKind kind) {
-  if (path.empty() || kind == MediaKind::Unsupported) return std::nullopt;
-  // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for one for ever.
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (file.get() < 0) return std::nullopt;
-  struct stat status {};
-  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  if (status.st_size <= 0 || std::uintmax_t(status.st_size) > kMaxSoundFileBytes) return std::nullopt;
-
-  std::string bytes(std::size_t(status.st_size), '\0');
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(file.get(), bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += std::size_t(n);
-  }
-  // A file cut short while it was read is not the file its size promised.
-  if (got != bytes.size() || !LooksLike(kind, bytes)) return std::nullopt;
+  if (kind == MediaKind::Unsupported) return std::nullopt;
+  std::optional<std::string> bytes = ReadPlainFile(path, kMaxSoundFileBytes);
+  if (!bytes || !LooksLike(kind, *bytes)) return std::nullopt;
   return bytes;
 }
 
