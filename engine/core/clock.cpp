@@ -2,10 +2,11 @@
 
 namespace drill {
 
-float ElapsedSeconds(float start, float now) {
-  float elapsed = now - start;
-  if (elapsed < 0.0f) elapsed += 86400.0f;
-  return elapsed;
+float ElapsedSeconds(double start, double now) {
+  // The difference is taken before it is narrowed: a steady reading of a machine that has run
+  // for weeks no longer holds tenths of a second as a float.
+  const double elapsed = now - start;
+  return elapsed > 0.0 ? static_cast<float>(elapsed) : 0.0f;
 }
 
 }  // namespace drill

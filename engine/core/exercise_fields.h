@@ -25,7 +25,7 @@ struct ExerciseFields {
   std::int16_t n = 0;        // current problem 1..20; 21 once "終" is shown
   std::int16_t i = 0;        // loop index of the repeat check and of the rows
   std::int16_t lastnum = 0;  // rows written at the end
-  float mytime = 0;          // clock reading when problem n was put up
+  double mytime = 0;         // steady clock reading when problem n was put up
   std::u16string mydate;     // as typed at the start
   std::u16string myid;       // as typed at the start
   PerProblem<std::u16string> mym;  // problem text, stored at the right answer

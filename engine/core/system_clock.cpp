@@ -5,7 +5,7 @@
 
 namespace drill {
 
-float SystemClock::Now() {
+float SystemClock::TimeOfDay() {
   using namespace std::chrono;
   const auto now = system_clock::now();
   const std::time_t secs = system_clock::to_time_t(now);
@@ -19,6 +19,11 @@ float SystemClock::Now() {
   auto reading = static_cast<float>(seconds);
   if (reading >= 86400.0f) reading = 86399.99f;
   return reading;
+}
+
+double SystemClock::Steady() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace drill

@@ -1,4 +1,4 @@
-// The machine's wall clock, read as seconds since local midnight.
+// The machine's clocks: the wall clock as seconds since local midnight, and its monotonic clock.
 #pragma once
 
 #include "clock.h"
@@ -7,7 +7,8 @@ namespace drill {
 
 class SystemClock final : public Clock {
  public:
-  float Now() override;
+  float TimeOfDay() override;
+  double Steady() override;
 };
 
 }  // namespace drill

@@ -24,14 +24,14 @@ void Exercise::Start() {
   // Taken as typed, without checks; cancel gives the empty text.
   fields_.mydate = view_.Ask(Prompt::Date);
   fields_.myid = view_.Ask(Prompt::Id);
-  random_.Reseed(clock_.Now());
+  random_.Reseed(clock_.TimeOfDay());
   Tell(effect::NextButton{false});
   fields_.n = 1;
   Tell(effect::ShowCounter{CounterText()});
   // The first problem is compared with nothing: it is shown as drawn.
   Tell(effect::ShowProblem{set_->NewProblem(random_, true)});
   // Problem 1's time runs from the end of the start, after both prompts.
-  fields_.mytime = clock_.Now();
+  fields_.mytime = clock_.Steady();
   phase_ = Phase::Answering;
 }
 
@@ -57,7 +57,7 @@ void Exercise::Right() {
   Tell(effect::AnswerButton{false});
   Tell(effect::NextButton{true});
   // Counted from the moment the problem was put up, through all its wrong tries.
-  fields_.mytt.at(fields_.n) = ElapsedSeconds(fields_.mytime, clock_.Now());
+  fields_.mytt.at(fields_.n) = ElapsedSeconds(fields_.mytime, clock_.Steady());
   fields_.mym.at(fields_.n) = set_->ProblemText();
   Tell(effect::Recorded{fields_.n});
   if (boxes_ == 1) Tell(effect::FocusFirstBox{});
@@ -97,7 +97,7 @@ void Exercise::Next() {
     Tell(effect::ShowMark{texts::kOverMark, texts::kRightColour});
   } else {
     // Read before the draw, so the new problem's time runs from here.
-    fields_.mytime = clock_.Now();
+    fields_.mytime = clock_.Steady();
   }
   Tell(effect::ShowCounter{CounterText()});
   if (!last) Tell(effect::ShowProblem{DrawNewProblem()});
@@ -110,7 +110,7 @@ ProblemBoxes Exercise::DrawNewProblem() {
   // A reseed before every draw, a redraw too: the source moves on even on an unchanged
   // clock, so the loop ends (every drill that asks for it offers far more than twenty).
   for (;;) {
-    random_.Reseed(clock_.Now());
+    random_.Reseed(clock_.TimeOfDay());
     ProblemBoxes drawn = set_->NewProblem(random_, false);
     if (!norepeat_) return drawn;
     const std::int16_t bound = static_cast<std::int16_t>(fields_.n - 1);

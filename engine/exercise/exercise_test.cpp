@@ -16,6 +16,7 @@
 
 #include "cp932.h"
 #include "exercise_texts.h"
+#include "fake_clock.h"
 #include "utf8_text.h"
 
 namespace drill {
@@ -88,18 +89,28 @@ std::string Describe(const Effect& e) {
       e);
 }
 
-// A clock whose every reading is logged.
+// A clock whose every reading is logged: "clock" for the time of day, "steady" for the clock
+// problems are timed on.
 class LoggedClock final : public Clock {
  public:
   explicit LoggedClock(Log& log) : log_(log) {}
-  float Now() override {
-    log_.push_back("clock " + Number(now));
-    return now;
+  float TimeOfDay() override {
+    const float reading = inner_.TimeOfDay();
+    log_.push_back("clock " + Number(reading));
+    return reading;
   }
-  float now = 0;
+  double Steady() override {
+    log_.push_back("steady " + Number(static_cast<float>(now)));
+    return inner_.Steady();
+  }
 
  private:
+  testing::FakeClock inner_;
   Log& log_;
+
+ public:
+  double& now = inner_.now;
+  double& wallStep = inner_.wallStep;
 };
 
 class LoggedRandom final : public RandomSource {
@@ -304,7 +315,7 @@ TEST_P(Start, AsksBothPromptsThenReseedsAndPutsUpProblemOne) {
   exercise->Start();
   EXPECT_TRUE(exercise->Started());
   EXPECT_EQ(Take(), (Log{"ask date", "ask id", "clock 3600.5", "reseed 3600.5", "つぎへ off", "counter ［もんだい 1］",
-                         "draw first", "problem 3|+|4", "clock 3601.25"}));
+                         "draw first", "problem 3|+|4", "steady 3601.25"}));
   EXPECT_EQ(Fields().mydate, GetParam().date);
   EXPECT_EQ(Fields().myid, GetParam().id);
   EXPECT_EQ(Fields().n, 1);
@@ -340,7 +351,7 @@ TEST_F(ExerciseTest, AStartAskedForAgainDuringItsPromptsAsksNothingMore) {
   Make();
   exercise->Start();
   EXPECT_EQ(Take(), (Log{"ask date", "ask id", "clock 0", "reseed 0", "つぎへ off", "counter ［もんだい 1］",
-                         "draw first", "problem 3|+|4", "clock 0"}));
+                         "draw first", "problem 3|+|4", "steady 0"}));
   EXPECT_EQ(Fields().myid, u"12");
 }
 
@@ -396,7 +407,7 @@ TEST_P(AnswerTest, CueMarkButtonsRecordFocusInThatOrder) {
 }
 
 const Log kRightTo1 = {"judge 7",   "cue right",   "mark ◎ blue", "こたえ off",
-                       "つぎへ on", "clock 107.5", "record 1",    "focus"};
+                       "つぎへ on", "steady 107.5", "record 1",    "focus"};
 const Log kWrongTo1 = {"judge 6", "cue wrong", "mark × red", "つぎへ off", "こたえ on", "record 1", "focus"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -408,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    1,
                    {u"2", u"1"},
-                   {"judge 2,1", "cue right", "mark ◎ blue", "こたえ off", "つぎへ on", "clock 107.5", "record 1"},
+                   {"judge 2,1", "cue right", "mark ◎ blue", "こたえ off", "つぎへ on", "steady 107.5", "record 1"},
                    7.5f,
                    true,
                    0},
@@ -424,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    20,
                    {u"7"},
-                   {"judge 7", "cue right", "mark hidden", "reward shown", "こたえ off", "つぎへ on", "clock 107.5",
+                   {"judge 7", "cue right", "mark hidden", "reward shown", "こたえ off", "つぎへ on", "steady 107.5",
                     "record 20", "focus"},
                    7.5f,
                    true,
@@ -455,13 +466,43 @@ TEST_F(ExerciseTest, TheTimeRunsFromTheDisplayThroughEveryWrongTry) {
   EXPECT_EQ(Fields().mytime, 100.0f);
 }
 
-TEST_F(ExerciseTest, ATimeAcrossMidnightIsTheRealOne) {
-  clock.now = 86399;
+// The wall clock moves on its own while a problem is up: past midnight, or set back or on (an
+// NTP correction). The time recorded is what really passed; the random source still reads the
+// wall clock as it now stands.
+struct WallCase {
+  const char* name;
+  friend void PrintTo(const WallCase& c, std::ostream* os) { *os << c.name; }
+  double shown;     // the steady reading when problem 1 is put up
+  double step;      // what the wall clock is set by while it is up
+  double took;      // seconds really passed until its right answer
+  float wallAfter;  // the wall clock's reading at the next draw
+};
+
+class WallClock : public ExerciseTest, public ::testing::WithParamInterface<WallCase> {};
+
+TEST_P(WallClock, TheRecordedTimeIsTheTimeThatPassed) {
+  const WallCase& c = GetParam();
+  clock.now = c.shown;
   Started();
-  clock.now = 2.5f;
+  clock.wallStep = c.step;
+  clock.now = c.shown + c.took;
   AnswerRight();
-  EXPECT_FLOAT_EQ(Fields().mytt.at(1), 3.5f);
+  EXPECT_FLOAT_EQ(Fields().mytt.at(1), static_cast<float>(c.took));
+  upcoming = {Sum(5, '-', 2)};
+  Take();
+  exercise->Next();
+  const Log log = Take();
+  EXPECT_NE(std::find(log.begin(), log.end(), "reseed " + Number(c.wallAfter)), log.end()) << ::testing::PrintToString(log);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, WallClock,
+    ::testing::Values(WallCase{"across_midnight", 86399, 0, 3.5, 2.5f},
+                      WallCase{"set_back_a_minute", 36000, -60, 2, 35942},
+                      WallCase{"set_back_an_hour", 36000, -3600, 2, 32402},
+                      WallCase{"set_on_two_hours", 36000, 7200, 2, 43202},
+                      WallCase{"set_back_past_midnight", 30, -60, 2.5, 86372.5f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExerciseTest, WrongTriesStopAtTheCountersLimit) {
   constexpr int kLimit = std::numeric_limits<std::int16_t>::max();
@@ -521,7 +562,7 @@ TEST_F(ExerciseTest, NextPutsUpTheFollowingProblemWithItsOwnClock) {
     EXPECT_EQ(
         Take(),
         Join({kNextOpening,
-              {"clock 60", "counter ［もんだい 2］", "clock 60", "reseed 60", "draw", "problem 5|-|2", "focus"}}));
+              {"steady 60", "counter ［もんだい 2］", "clock 60", "reseed 60", "draw", "problem 5|-|2", "focus"}}));
     EXPECT_EQ(Fields().n, 2);
     EXPECT_EQ(Fields().mytime, 60.0f);
     EXPECT_EQ(Fields().mym.at(1), u" 3+ 4");
@@ -537,7 +578,7 @@ TEST_F(ExerciseTest, NextAfterTwentyShowsTheEndMarkAndDrawsNothing) {
     Started();
     UpTo(20);
     AnswerRight();
-    const float problem20 = Fields().mytime;
+    const double problem20 = Fields().mytime;
     clock.now = 99;
     Take();
     exercise->Next();
@@ -577,7 +618,7 @@ TEST_P(RepeatCheck, RedrawsOnlyWhileTheDrawRepeatsAnEarlierProblem) {
   for (int k = 0; k < c.drawn; ++k) draws.insert(draws.end(), {"clock 60", "reseed 60", "draw"});
   // A rejected draw is never shown: only the accepted one reaches the boxes.
   EXPECT_EQ(Take(),
-            Join({kNextOpening, {"clock 60", "counter ［もんだい 3］"}, draws, {"problem " + c.shown, "focus"}}));
+            Join({kNextOpening, {"steady 60", "counter ［もんだい 3］"}, draws, {"problem " + c.shown, "focus"}}));
   EXPECT_EQ(Fields().n, 3);
   EXPECT_EQ(upcoming.size(), c.draws.size() - static_cast<std::size_t>(c.drawn));
 }

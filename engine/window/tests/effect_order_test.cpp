@@ -33,7 +33,7 @@ struct Moment {
   QString counter;
   QString problem;
   std::int16_t n = 0;
-  float mytime = 0;
+  double mytime = 0;
   float tt = 0;          // of the problem that was up when the click began
   std::u16string m;      // likewise
   std::int16_t gotou = 0;  // likewise
@@ -49,9 +49,13 @@ struct Effect {
 class WatchedClock final : public Clock {
  public:
   WatchedClock(Clock& inner, std::function<void(std::string)> seen) : inner_(inner), seen_(std::move(seen)) {}
-  float Now() override {
+  float TimeOfDay() override {
     seen_("clock read");  // before the caller has the reading
-    return inner_.Now();
+    return inner_.TimeOfDay();
+  }
+  double Steady() override {
+    seen_("clock read");
+    return inner_.Steady();
   }
 
  private:

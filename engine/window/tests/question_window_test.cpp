@@ -130,7 +130,7 @@ TEST_F(QuestionFixture, TwentyProblemsToTheEnd) {
   Box()->setText(QStringLiteral("1"));  // the reward stays
   EXPECT_TRUE(RewardShown());
 
-  const float problem20Shown = Fields().mytime;
+  const double problem20Shown = Fields().mytime;
   const std::size_t reseeds = rig.random.reseeds.size();
   const std::size_t drawn = rig.random.drawn;
   rig.clock.now += 5;
