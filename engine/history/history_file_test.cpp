@@ -221,6 +221,47 @@ TEST_F(HistoryFolderTest, ALaterExerciseReplacesTheEarlierOne) {
   EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
+// A record the teacher protected stays byte for byte, for root too; one that may be written is
+// replaced and keeps its own mode.
+struct ModeCase {
+  const char* name;
+  friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+  mode_t mode;
+  bool replaced;
+};
+
+class RecordModeTest : public HistoryFolderTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(RecordModeTest, AReadOnlyRecordStaysAndAWritableOneKeepsItsMode) {
+  const char* kRecord = "rirekidata/Forvalen12.txt";
+  PutBytes(kRecord, "the earlier record\r\n");
+  ASSERT_EQ(chmod(kRecord, GetParam().mode), 0);
+  ExerciseFields f = Finished();
+  f.myid = u"12";
+  const HistoryResult r = WriteHistory(f, kPrefix);
+  struct stat st {};
+  ASSERT_EQ(stat(kRecord, &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, GetParam().mode);
+  EXPECT_EQ(Entries("rirekidata"), std::set<std::string>{"Forvalen12.txt"});
+  if (GetParam().replaced) {
+    EXPECT_EQ(r.outcome, HistoryOutcome::Written);
+    EXPECT_EQ(ReadBytes(kRecord), HistoryBytes(f));
+  } else {
+    EXPECT_EQ(r.outcome, HistoryOutcome::Failed);
+    EXPECT_EQ(r.error, std::errc::permission_denied);
+    EXPECT_EQ(r.path, u"rirekidata/Forvalen12.txt");
+    EXPECT_EQ(ReadBytes(kRecord), "the earlier record\r\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RecordModeTest,
+                         ::testing::Values(ModeCase{"read_only_for_all", 0444, false},
+                                           ModeCase{"read_only_for_its_owner", 0400, false},
+                                           ModeCase{"private", 0600, true},
+                                           ModeCase{"group_may_read", 0640, true},
+                                           ModeCase{"group_may_write", 0664, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HistoryFolderTest, EachDrillHasItsOwnFile) {
   ExerciseFields f = BeforeFirst();
   f.myid = u"12";

@@ -47,6 +47,21 @@ mode_t CreatedFileMode() {
   return 0666 & ~mask;
 }
 
+// The mode the new content takes: the record's own when there is one, so that what a teacher
+// set stays; a record that grants no write permission is read-only and is not replaced at all.
+// Its mode decides, not whether the write would go through: root, whom permissions do not stop,
+// must leave it as it is too.
+std::error_code ModeForNewContent(const std::string& path, mode_t& mode) {
+  mode = CreatedFileMode();
+  struct stat target {};
+  if (stat(path.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) return {};
+  const bool writable = (target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+                        !(faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES);
+  if (!writable) return std::make_error_code(std::errc::permission_denied);
+  mode = target.st_mode & 0777;
+  return {};
+}
+
 // Makes the rename itself durable; a folder that cannot be synced does not undo it.
 void SyncFolder(const std::string& folder) {
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -59,6 +74,8 @@ void SyncFolder(const std::string& folder) {
 
 std::error_code ReplaceFileContents(const std::string& path, std::string_view bytes) {
   const std::string folder = FolderOf(path);
+  mode_t mode = 0;
+  if (const std::error_code refused = ModeForNewContent(path, mode)) return refused;
   // Leftovers of saves cut short go first, so that their room is free for this one.
   RemoveStaleTemporaries(folder, std::time(nullptr));
   // A short name of its own, so that a target name near the length limit still leaves
@@ -76,7 +93,7 @@ std::error_code ReplaceFileContents(const std::string& path, std::string_view by
     unlink(temporary.c_str());
     return error;
   };
-  if (fchmod(fd, CreatedFileMode()) != 0) return fail(true);
+  if (fchmod(fd, mode) != 0) return fail(true);
   if (!WriteAll(fd, bytes)) return fail(true);
   if (fsync(fd) != 0) return fail(true);
   if (close(fd) != 0) return fail(false);
