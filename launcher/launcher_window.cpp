@@ -13,6 +13,7 @@
 #include "drill_menu.h"
 #include "launcher_cues.h"
 #include "launcher_layout.h"
+#include "picture_file.h"
 #include "play_cue.h"
 #include "qt_text.h"
 
@@ -36,7 +37,7 @@ LauncherWindow::LauncherWindow(MediaControl& media, Dialogs& dialogs, ProgramSta
       starter_(starter),
       form_(MakeClientArea(*this), LauncherLayout(), pictureDir) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowIcon(QIcon(QDir(pictureDir).filePath(QStringLiteral("launcher.png"))));
+  setWindowIcon(QIcon(LoadPicture(QDir(pictureDir).filePath(QStringLiteral("launcher.png")))));
   // The first control of the Tab order holds the focus when the window opens.
   if (QWidget* first = form_.Widget(LauncherLayout().taborder.front())) first->setFocus(Qt::OtherFocusReason);
   if (QPushButton* end = form_.Button("Command2"))

@@ -8,6 +8,7 @@
 #include "application_setup.h"
 #include "name_only_arguments.h"
 #include "no_desktop_exit.h"
+#include "picture_file.h"
 #include "qt_dialogs.h"
 #include "question_window.h"
 #include "lazy_media_control.h"
@@ -25,7 +26,7 @@ int RunDrill(int argc, char** argv, const DrillProfile& profile) {
   // Closing the question window hands over to the results window; only the results
   // window's end quits.
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(QIcon(QDir(PictureFolder()).filePath(QStringLiteral("drill.png"))));
+  QApplication::setWindowIcon(QIcon(LoadPicture(QDir(PictureFolder()).filePath(QStringLiteral("drill.png")))));
 
   SystemClock clock;
   SeededRandom random;

@@ -13,6 +13,7 @@
 #include "caption_label.h"
 #include "drawn_shapes.h"
 #include "one_line_validator.h"
+#include "picture_file.h"
 #include "qt_text.h"
 #include "screen_units.h"
 
@@ -88,8 +89,8 @@ QWidget* MakePicture(QWidget* parent, const ControlSpec& c, const QString& pictu
   auto* picture = new QLabel(parent);
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ApplyBorder(picture, c.border);
-  const QPixmap pixmap(QDir(pictureDir).filePath(ToQ(c.caption) + QStringLiteral(".png")));
-  picture->setPixmap(pixmap);  // a missing picture leaves the box empty
+  // A picture that cannot be read leaves the box empty.
+  picture->setPixmap(LoadPicture(QDir(pictureDir).filePath(ToQ(c.caption) + QStringLiteral(".png"))));
   picture->setScaledContents(c.fit == Fit::Stretch);
   return picture;
 }
