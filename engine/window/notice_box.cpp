@@ -24,6 +24,12 @@ int TextWidth(const WrapAnywhereLabel& label, const QString& title, const QScree
   return std::max(120, std::min(std::max(label.NaturalWidth(), forTitle), preferred));
 }
 
+// The height the text may take: the screen less the title bar, the OK row and the margins.
+int TextRoom(const QScreen* screen) {
+  const int screenHeight = screen ? screen->availableGeometry().height() : 480;
+  return std::max(60, screenHeight - 200);
+}
+
 }  // namespace
 
 std::unique_ptr<QDialog> MakeNotice(QWidget* parent, const QString& title, const QString& text) {
@@ -45,6 +51,9 @@ std::unique_ptr<QDialog> MakeNotice(QWidget* parent, const QString& title, const
   label->setObjectName(QStringLiteral("NoticeText"));
   const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
   const int width = TextWidth(*label, title, screen);
+  // The box, its OK among it, stays on the screen: a text too tall for it (a pasted ID of
+  // thousands of characters in the path) is drawn shortened in its middle.
+  label->FitHeight(width, TextRoom(screen));
   label->setFixedSize(width, label->heightForWidth(width));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, box.get());

@@ -30,8 +30,13 @@ const Cue& CueOf(CueName name) {
 }
 
 // The file named so that a teacher can find it: the whole path, as the system writes paths.
+// A current folder that can no longer be named (deleted under the running drill, even if one
+// of its name was made again) leaves the path as it was tried, relative to it.
 QString FullPath(const std::u16string& relative) {
-  return QDir::toNativeSeparators(QDir::current().absoluteFilePath(QString::fromStdU16String(relative)));
+  const QString tried = QString::fromStdU16String(relative);
+  const QString here = QDir::currentPath();
+  if (here.isEmpty()) return QDir::toNativeSeparators(tried);
+  return QDir::toNativeSeparators(QDir(here).absoluteFilePath(tried));
 }
 
 // One handler per kind of effect.

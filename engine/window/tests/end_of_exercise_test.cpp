@@ -8,6 +8,7 @@
 #include "cp932.h"
 #include "drill_cues.h"
 #include "question_fixture.h"
+#include "question_texts.h"
 #include "results_layout.h"
 #include "results_window.h"
 
@@ -178,6 +179,39 @@ TEST_F(EndOfExercise, AFileThatCannotBeWrittenIsToldAndTheResultsStillShow) {
   EXPECT_TRUE(Results()->isVisible());
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(Results()->Form().Label(rw::kId)->text(), QStringLiteral("a/b"));  // shown as typed
+}
+
+// The notice names the file that was tried, where the teacher will look for it.
+TEST_F(EndOfExercise, TheNoticeNamesThePathThatWasTried) {
+  {
+    InTempFolder folder(false);
+    Open(3, '+', 4, u"8/1", u"hana");
+    rig.dialogs.confirms = {true};
+    Click(qw::kEndButton);
+    ASSERT_EQ(rig.dialogs.notices.size(), 1u);
+    EXPECT_EQ(QString::fromStdU16String(rig.dialogs.notices[0].text),
+              QString::fromUtf16(texts::kNotSaved) + QLatin1Char('\n') +
+                  QDir::current().absoluteFilePath(QStringLiteral("rirekidata/Forvalenhana.txt")));
+  }
+  // The run folder deleted under the running drill and made again: the drill's current folder
+  // is the deleted one, which has no name left; the path tried is relative to it.
+  rig.dialogs.notices.clear();
+  QTemporaryDir parent;
+  const QString run = parent.filePath(QStringLiteral("run"));
+  ASSERT_TRUE(QDir().mkpath(run + QStringLiteral("/rirekidata")));
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(run));
+  ASSERT_TRUE(QDir(run).removeRecursively());
+  ASSERT_TRUE(QDir().mkpath(run + QStringLiteral("/rirekidata")));
+  window.reset();
+  Open(3, '+', 4, u"8/1", u"hana");
+  rig.dialogs.confirms = {true};
+  Click(qw::kEndButton);
+  QDir::setCurrent(previous);
+  ASSERT_EQ(rig.dialogs.notices.size(), 1u);
+  EXPECT_EQ(QString::fromStdU16String(rig.dialogs.notices[0].text),
+            QString::fromUtf16(texts::kNotSaved) + QStringLiteral("\nrirekidata/Forvalenhana.txt"));
+  EXPECT_TRUE(QDir(run + QStringLiteral("/rirekidata")).isEmpty()) << "written into the new folder";
 }
 
 TEST_F(EndOfExercise, AnEmptyIdWritesNoFileAndTellsNobody) {

@@ -12,6 +12,7 @@
 
 #include "notice_box.h"
 #include "question_texts.h"
+#include "wrap_anywhere_label.h"
 
 namespace drill::testing {
 namespace {
@@ -19,6 +20,7 @@ namespace {
 struct Case {
   const char* name;
   QString id;
+  bool shortened;  // too tall for the screen: drawn with the path's middle left out
   friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -43,11 +45,25 @@ TEST_P(NoticeBox, ShowsTheWholeTextInsideTheBoxAndTheBoxOnTheScreen) {
   box->show();
   QApplication::processEvents();
 
-  const QLabel* label = nullptr;
-  for (const QLabel* l : box->findChildren<QLabel*>())
+  const WrapAnywhereLabel* label = nullptr;
+  for (const WrapAnywhereLabel* l : box->findChildren<WrapAnywhereLabel*>())
     if (l->isVisible() && Shown(l).contains(QStringLiteral("Forvalen"))) label = l;
-  ASSERT_NE(label, nullptr) << "no label shows the path";
-  EXPECT_EQ(Shown(label), text) << "the label shows another text";
+  ASSERT_NE(label, nullptr) << "no label holds the path";
+  // Assistive tools read the whole text, however it is drawn.
+  EXPECT_EQ(Shown(label), text) << "the label holds another text";
+  const QString drawn = label->Drawn();
+  if (GetParam().shortened) {
+    // Both ends of the path stay: where it lies and which file it is.
+    const QString path = text.section(QLatin1Char('\n'), 1);
+    EXPECT_TRUE(drawn.startsWith(QString::fromUtf16(texts::kNotSaved) + QStringLiteral("\n/tmp/drill-bad-k2Jx9q/run/")))
+        << drawn.left(120).toStdString();
+    EXPECT_TRUE(drawn.endsWith(path.right(16))) << drawn.right(40).toStdString();
+    EXPECT_TRUE(drawn.contains(QChar(0x2026)));
+    EXPECT_LT(drawn.size(), text.size());
+    EXPECT_TRUE(drawn.isValidUtf16()) << "a character cut in two";
+  } else {
+    EXPECT_EQ(drawn, text) << "a text that fits is drawn whole";
+  }
 
   // The box on the screen, the label inside the box.
   const QRect screen = box->screen()->availableGeometry();
@@ -64,12 +80,12 @@ TEST_P(NoticeBox, ShowsTheWholeTextInsideTheBoxAndTheBoxOnTheScreen) {
   ASSERT_GT(room.width(), 0);
   const QFontMetrics metrics(label->font());
   int needed = 0;
-  for (const QString& paragraph : text.split(QLatin1Char('\n')))
+  for (const QString& paragraph : drawn.split(QLatin1Char('\n')))
     needed += metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWrapAnywhere, paragraph).height();
   EXPECT_GE(room.height(), needed) << "the label is " << room.width() << "x" << room.height()
                                    << "; the text needs a height of " << needed;
   // And no line of it is wider than the label.
-  EXPECT_LE(metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWrapAnywhere, text).width(),
+  EXPECT_LE(metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWrapAnywhere, drawn).width(),
             room.width());
 
   // The title shows whole in the title bar, and OK ends the box.
@@ -79,15 +95,19 @@ TEST_P(NoticeBox, ShowsTheWholeTextInsideTheBoxAndTheBoxOnTheScreen) {
   for (QPushButton* b : box->findChildren<QPushButton*>())
     if (b->isVisible()) ok = b;
   ASSERT_NE(ok, nullptr);
+  EXPECT_TRUE(box->rect().contains(QRect(ok->mapTo(box.get(), QPoint(0, 0)), ok->size()))) << "OK outside the box";
   ok->click();
   EXPECT_FALSE(box->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, NoticeBox,
-                         ::testing::Values(Case{"short", QStringLiteral("12")},
-                                           Case{"latin300", QStringLiteral("abc123xyz").repeated(34).left(300)},
-                                           Case{"kanji300", QString(300, QChar(u'日'))},
-                                           Case{"blanks", QStringLiteral("ta ro ").repeated(50)}),
+                         ::testing::Values(Case{"short", QStringLiteral("12"), false},
+                                           Case{"latin300", QStringLiteral("abc123xyz").repeated(34).left(300), false},
+                                           Case{"kanji300", QString(300, QChar(u'日')), false},
+                                           Case{"blanks", QStringLiteral("ta ro ").repeated(50), false},
+                                           Case{"latin20000", QStringLiteral("abc123xyz").repeated(2223).left(20000), true},
+                                           Case{"emoji20000", QStringLiteral("ゆ😀").repeated(6667), true},
+                                           Case{"latin1000000", QString(1000000, QLatin1Char('a')), true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
