@@ -1,17 +1,24 @@
 """Bad input given to the real programs on a real display: odd IDs and dates, line breaks pasted into one-line boxes,
 a huge answer, missing sound files and audio device, sound file names that point at folders, devices, FIFOs, huge or
-mistyped files, a history folder that is missing, read-only or full or holds leftovers of interrupted saves, a launcher
-with no drills, and Qt's own command-line options. Each row checks the outcome shown, a clean end, and that every
-earlier history file is left byte for byte."""
+mistyped files, waves with a sample rate no sound has, pictures that are FIFOs, a history folder that is missing,
+read-only or full or holds leftovers of interrupted saves, a record whose mode forbids writing, an ID too long for a
+file name, a run folder deleted under a drill, a wall clock set back or on, a launcher with no drills, and Qt's own
+command-line options. Each row checks the outcome shown, a clean end, and that every earlier history file is left
+byte for byte. desktop_tests/CMakeLists.txt lists the rows for ctest in BAD_INPUT_ROWS."""
 
 import argparse
+import contextlib
+import csv
+import datetime
 import hashlib
 import os
 import shutil
+import signal
 import stat
 import struct
 import subprocess
 import sys
+import sysconfig
 import tempfile
 import time
 import unicodedata
@@ -162,12 +169,15 @@ def enter(desk, text):
         desk.paste(text)
 
 
-def answer_prompt(desk, app, title, text):
+def answer_prompt(desk, app, title, text, before_ok=None):
     dialog = d.window(app, title)
     entry = d.wait_for("the prompt's entry", lambda: d.find_role(dialog, "text"))[0]
     d.wait_for("the entry to have the focus", lambda: d.focused(entry))
     enter(desk, text)
-    d.wait_for(f"the prompt to read the {len(text)} characters given", lambda: d.text_of(entry) == one_line(text))
+    d.wait_for(f"the prompt to read the {len(text)} characters given", lambda: d.text_of(entry) == one_line(text),
+               timeout=60)
+    if before_ok:
+        before_ok()
     desk.click(d.find_role(dialog, "push button", "OK")[0])
     d.wait_for("the prompt to close", lambda: all(w.name != title for w in d.windows(app)))
 
@@ -182,16 +192,18 @@ def replace_answer(desk, box, text):
 class Exercise:
     """One run of a drill program: the prompts, some problems answered right, the end and the results."""
 
-    def __init__(self, desk, drill, place, extra_env=None, args=()):
+    def __init__(self, desk, drill, place, extra_env=None, args=(), program=None):
+        """`program`: the program file to start, by default the drill's in the run folder of the build."""
         self.desk, self.drill, self.place = desk, drill, place
-        self.proc = desk.start(os.path.join(APP_DIR, drill.name), place.folder, extra_env, args)
+        self.proc = desk.start(program or os.path.join(APP_DIR, drill.name), place.folder, extra_env, args)
         self.app = d.application(drill.name, self.proc.pid)
         self.problems = []
 
-    def begin(self, date, pupil_id):
+    def begin(self, date, pupil_id, before_first_problem=None):
+        """The two prompts up to problem 1; `before_first_problem` is called just before the ID is given."""
         self.date, self.pupil_id = one_line(date), one_line(pupil_id)  # as the prompts hand them on
         answer_prompt(self.desk, self.app, DATE_TITLE, date)
-        answer_prompt(self.desk, self.app, ID_TITLE, pupil_id)
+        answer_prompt(self.desk, self.app, ID_TITLE, pupil_id, before_first_problem)
         self.win = d.window(self.app, self.drill.caption)
         d.control(self.win, "Command3")
         self.named = d.controls(self.win)
@@ -213,17 +225,20 @@ class Exercise:
         self.answer(str(int(answers(self.drill, first, op, second)[0]) + 1))
         d.wait_for("the wrong mark", lambda: d.text_of(self.mark) == "×")
 
-    def finish_keeping_earlier(self, before):
+    def finish_keeping_earlier(self, before, at_results=None):
         """おわり, はい and the end; then nothing but this pupil's record changed since `before`, and the record
-        holds the problems answered."""
+        holds the problems answered. `at_results` is called while the results window is up."""
         self.end()
+        if at_results:
+            at_results()
         self.close()
         name = history_name(self.drill, self.pupil_id)
         check_only_change(before, snapshot(self.place.parent), {self.place.history_path(name)})
         self.check_record(os.path.join(self.place.history, name))
 
     def answer_right(self, count):
-        for n in range(1, count + 1):
+        for _ in range(count):
+            n = len(self.problems) + 1  # the problem shown
             first, op, second = self.problem()
             self.answer(answers(self.drill, first, op, second)[0])
             d.wait_for(f"the right mark on problem {n}", lambda: d.text_of(self.mark) == "◎")
@@ -231,8 +246,9 @@ class Exercise:
             self.desk.click(self.named["Command2"])
             d.wait_for(f"problem {n + 1}", lambda: d.text_of(self.counter) == f"［もんだい {n + 1}］")
 
-    def end(self, notice_names=None):
-        """おわり and はい; a notice naming `notice_names` must come first when given, none otherwise."""
+    def end(self, notice_names=None, at_notice=None):
+        """おわり and はい; a notice naming `notice_names` must come first when given, none otherwise. The notice's
+        text is kept as self.notice; `at_notice(window)` is called before its OK is clicked."""
         self.desk.click(self.named["Command3"])
         question = d.window(self.app, self.drill.msgtitle)
         self.desk.click(d.button(question, "はい"))
@@ -243,7 +259,10 @@ class Exercise:
             check(kind == "notice", "the results window came without a notice")
             text = next(t for t in self._texts(win) if NOT_SAVED in t)
             check(win.name == self.drill.msgtitle, f"the notice's title {win.name!r}")
-            check(notice_names in text, f"the notice {text!r} does not name {notice_names!r}")
+            check(notice_names in text, f"the notice {text[:300]!r} does not name {notice_names[:300]!r}")
+            self.notice = text
+            if at_notice:
+                at_notice(win)
             self.desk.click(d.button(win, "OK"))
             kind, win = d.wait_for("the results window", self._results_or_notice, timeout=30)
             check(kind == "results", "a second notice")
@@ -604,7 +623,8 @@ SPARSE_BYTES = 1900 << 20
 
 def plant(folder, name, what):
     """Puts `what` under the sound file's name in the run folder: "folder", a device to link to, "fifo" (never
-    written), "sparse" (a wave header before nearly 2 GB of holes), or "midi"/"wave" (the other kind's data)."""
+    written), "sparse" (a wave header before nearly 2 GB of holes), "midi"/"wave" (the other kind's data), or
+    "rate=<Hz>" (the shipped wave of that name with only the sample rate in its format chunk changed)."""
     path = os.path.join(folder, name)
     if os.path.lexists(path):
         os.remove(path)
@@ -622,8 +642,45 @@ def plant(folder, name, what):
             f.truncate(SPARSE_BYTES)
     elif what in ("midi", "wave"):
         shutil.copy(os.path.join(APP_DIR, "smusic.mid" if what == "midi" else "Chimes.wav"), path)
+    elif what.startswith("rate="):
+        with open(path, "wb") as f:
+            f.write(wave_with_rate(name, int(what[len("rate="):])))
     else:
         raise AssertionError(f"nothing to plant called {what!r}")
+
+
+def wave_with_rate(name, rate):
+    """The shipped wave `name` with its sample-rate field set to `rate` and every other byte as shipped. The
+    field is found where a plain wave has it: bytes 24-27 of a format chunk that starts at byte 12."""
+    with open(os.path.join(APP_DIR, name), "rb") as f:
+        raw = bytearray(f.read())
+    check(raw[:4] == b"RIFF" and raw[8:16] == b"WAVEfmt ", f"{name} has no format chunk at byte 12")
+    (size,) = struct.unpack_from("<I", raw, 16)
+    check(size >= 16, f"{name}'s format chunk holds {size} bytes")
+    struct.pack_into("<I", raw, 24, rate)
+    return bytes(raw)
+
+
+def memory_limit(plain_mib):
+    """A peak-memory limit in MiB: `plain_mib` for the plain build, more when a sanitizer's options are in the
+    environment (its shadow memory, its quarantine of freed blocks and its larger stacks)."""
+    if os.environ.get("TSAN_OPTIONS"):
+        return plain_mib * 8
+    if os.environ.get("ASAN_OPTIONS"):
+        return plain_mib * 4
+    return plain_mib
+
+
+@contextlib.contextmanager
+def telling_deaths(proc, program):
+    """Steps whose failure may come from the program having died: the failure then says of what signal."""
+    try:
+        yield
+    except d.TestFailure as failure:
+        code = proc.poll()
+        if code is not None and code < 0:
+            raise d.TestFailure(f"{program} died of {signal.Signals(-code).name} ({failure})") from failure
+        raise
 
 
 def peak_mib(pid):
@@ -633,6 +690,17 @@ def peak_mib(pid):
             if line.startswith("VmHWM:"):
                 return int(line.split()[1]) / 1024
     raise AssertionError(f"no VmHWM for {pid}")
+
+
+def peak_after_a_while(pid, seconds=3.0):
+    """The peak MiB after `seconds` more of the program's life: a sound file is read and decoded on the sound
+    thread, which may still be at work on a cue after the window has moved on."""
+    deadline = time.monotonic() + seconds
+    peak = peak_mib(pid)
+    while time.monotonic() < deadline:
+        time.sleep(0.1)
+        peak = max(peak, peak_mib(pid))
+    return peak
 
 
 def loudest(path, start=0):
@@ -662,29 +730,38 @@ def planted_place(planted):
     return place, snapshot(place.parent), recording()
 
 
-def drill_with_planted_sounds(desk, planted, right=5):
+def drill_with_planted_sounds(desk, planted, right=5, heard=True):
     """A wrong answer, `right` right answers and おわり before the end, with sound files replaced as `planted`
     says: the × comes and the window goes on, the end question comes, the record is written and nothing else
-    changes. Returns seconds from the wrong click to the ×, from おわり to the question, and the peak MiB."""
+    changes. With `heard`, the good sound files were heard; without, every cue was silence on an open device.
+    Returns seconds from the wrong click to the ×, from おわり to the question, and the peak MiB (read at the
+    end question and over the first seconds of the results, when every cue has been asked for)."""
     place, before, sound = planted_place(planted)
     run = Exercise(desk, ORVALEN, place, {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": sound})
-    run.begin("12/15", "hana")
-    started = time.monotonic()
-    run.answer_wrong()
-    to_mark = time.monotonic() - started
-    check(d.enabled(run.named["Command1"]) and not d.enabled(run.named["Command2"]), "the buttons after ×")
-    run.answer_right(right)
-    started = time.monotonic()
-    run.desk.click(run.named["Command3"])
-    question = d.window(run.app, ORVALEN.msgtitle)
-    to_question = time.monotonic() - started
-    peak = peak_mib(run.proc.pid)
-    desk.click(d.button(question, "いいえ"))
-    d.wait_for("the question to close", lambda: all(w.name != ORVALEN.msgtitle for w in d.windows(run.app)))
-    check(d.text_of(run.counter) == f"［もんだい {right + 1}］", "the exercise went on after いいえ")
-    run.finish_keeping_earlier(before)
-    check(loudest(sound)[0] > 1000, "the good sound files were not heard")
-    return to_mark, to_question, peak
+    peaks = []
+    with telling_deaths(run.proc, ORVALEN.name):
+        run.begin("12/15", "hana")
+        started = time.monotonic()
+        run.answer_wrong()
+        to_mark = time.monotonic() - started
+        check(d.enabled(run.named["Command1"]) and not d.enabled(run.named["Command2"]), "the buttons after ×")
+        run.answer_right(right)
+        started = time.monotonic()
+        run.desk.click(run.named["Command3"])
+        question = d.window(run.app, ORVALEN.msgtitle)
+        to_question = time.monotonic() - started
+        peaks.append(peak_mib(run.proc.pid))
+        desk.click(d.button(question, "いいえ"))
+        d.wait_for("the question to close", lambda: all(w.name != ORVALEN.msgtitle for w in d.windows(run.app)))
+        check(d.text_of(run.counter) == f"［もんだい {right + 1}］", "the exercise went on after いいえ")
+        run.finish_keeping_earlier(before, at_results=lambda: peaks.append(peak_after_a_while(run.proc.pid)))
+    loud, length = loudest(sound)
+    if heard:
+        check(loud > 1000, "the good sound files were not heard")
+    else:
+        check(length > 0, "the audio device was never opened")
+        check(loud == 0, f"a planted sound file was heard (loudest sample {loud}; peak {max(peaks):.0f} MiB)")
+    return to_mark, to_question, max(peaks)
 
 
 def launcher_with_planted_sounds(desk, planted):
@@ -694,20 +771,21 @@ def launcher_with_planted_sounds(desk, planted):
     place, before, sound = planted_place(planted)
     proc = desk.start(os.path.join(APP_DIR, "Kerrowin"), place.folder,
                       {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": sound})
-    app = d.application("Kerrowin", proc.pid)
-    win = d.window(app, LAUNCHER_CAPTION)
-    ids = d.wait_for("the launcher on the screen", lambda: desk.window_ids(proc.pid))
-    # A second and a half of what was played since the window came: the music's first notes if any.
-    d.wait_for("the device to play", lambda: loudest(sound)[1] >= 3 * 176400 // 2, timeout=30)
-    music, heard = loudest(sound)
-    drill_pid = start_orvalen_from_menu(desk, app, win, ids[0])
-    _, heard = loudest(sound, heard)
-    desk.click(d.button(win, "おわり"))
-    question = d.window(app, LAUNCHER_END_TITLE)
-    d.wait_for("a second of the end sound", lambda: loudest(sound, heard)[1] >= heard + 176400, timeout=30)
-    end_sound, _ = loudest(sound, heard)
-    peak = peak_mib(proc.pid)
-    desk.click(d.button(question, "はい"))
+    with telling_deaths(proc, "Kerrowin"):
+        app = d.application("Kerrowin", proc.pid)
+        win = d.window(app, LAUNCHER_CAPTION)
+        ids = d.wait_for("the launcher on the screen", lambda: desk.window_ids(proc.pid))
+        # A second and a half of what was played since the window came: the music's first notes if any.
+        d.wait_for("the device to play", lambda: loudest(sound)[1] >= 3 * 176400 // 2, timeout=30)
+        music, heard = loudest(sound)
+        drill_pid = start_orvalen_from_menu(desk, app, win, ids[0])
+        _, heard = loudest(sound, heard)
+        desk.click(d.button(win, "おわり"))
+        question = d.window(app, LAUNCHER_END_TITLE)
+        d.wait_for("a second of the end sound", lambda: loudest(sound, heard)[1] >= heard + 176400, timeout=30)
+        end_sound, _ = loudest(sound, heard)
+        peak = peak_mib(proc.pid)
+        desk.click(d.button(question, "はい"))
     code = proc.wait(timeout=20)
     check(code == 0, f"the launcher's exit code {code}")
     os.kill(drill_pid, 15)
@@ -745,6 +823,26 @@ def row_sound_huge_or_odd(desk):
     check(peak < 400, f"the launcher's peak memory {peak:.0f} MiB")
     print(f"launcher, smusic.mid a wave, endpinpon.wav 1.9 GB sparse: silent, a drill started, ended on はい; "
           f"peak {peak:.0f} MiB")
+
+
+DRILL_CUES = ["Chimes.wav", "Chimes2.wav", "pinpon.wav", "endpinpon.wav"]
+
+
+def row_wave_absurd_rate(desk):
+    """The shipped waves with nothing changed but a sample rate no sound has: each cue is silence, nothing more."""
+    limit = memory_limit(200)
+    for rate in [1, 7]:
+        to_mark, to_question, peak = drill_with_planted_sounds(
+            desk, {name: f"rate={rate}" for name in DRILL_CUES}, heard=False)
+        print(f"drill, the four cues at {rate} Hz: × after {to_mark:.2f} s, the end question after {to_question:.2f} s, "
+              f"いいえ and はい, the record written, every cue silent; peak {peak:.0f} MiB (limit {limit} MiB)")
+        check(peak < limit, f"the drill's peak memory {peak:.0f} MiB with the cues at {rate} Hz")
+    music, end_sound, peak = launcher_with_planted_sounds(desk, {"endpinpon.wav": "rate=1"})
+    print(f"launcher, endpinpon.wav at 1 Hz: music heard (loudest {music}), the end sound silent (loudest "
+          f"{end_sound}), a drill started, ended on はい; peak {peak:.0f} MiB")
+    check(music > 1000, f"the launcher's music is silent (loudest sample {music})")
+    check(end_sound == 0, f"endpinpon.wav at 1 Hz was heard (loudest sample {end_sound})")
+    check(peak < limit, f"the launcher's peak memory {peak:.0f} MiB")
 
 
 def row_stale_temporaries(desk):
@@ -824,6 +922,260 @@ def row_command_line(desk):
           "no style sheet, on this display")
 
 
+# Pictures that are FIFOs: a program reading one as a file would wait for a writer that never comes.
+
+def programs_copy(pictures_as_fifos):
+    """orvalen and Kerrowin with their pictures, digit face and sound module in a folder of their own (the launcher
+    starts the drills it finds beside it), a FIFO in place of each picture named; returns the folder."""
+    parent = tempfile.mkdtemp(prefix="drill-bad-")
+    MADE.append(parent)
+    folder = os.path.join(parent, "programs")
+    os.mkdir(folder)
+    for name in ["orvalen", "Kerrowin", "libdrillsound_sdl.so"]:
+        shutil.copy2(os.path.join(APP_DIR, name), folder)
+    for name in ["pictures", "fonts"]:
+        shutil.copytree(os.path.join(APP_DIR, name), os.path.join(folder, name))
+    for name in pictures_as_fifos:
+        path = os.path.join(folder, "pictures", name)
+        os.remove(path)
+        os.mkfifo(path)
+    return folder
+
+
+def row_picture_fifo(desk):
+    fifos = ["emblem1.png", "drill.png", "launcher.png"]
+    programs = programs_copy(fifos)
+    programs_before = snapshot(programs)
+    check(all(programs_before[os.path.join("pictures", n)] == f"kind {stat.S_IFIFO:o}" for n in fifos), "no FIFOs")
+    place = Place(APP_DIR)
+    seed_earlier_records(place.history, "hana")
+    before = snapshot(place.parent)
+    started = time.monotonic()
+    run = Exercise(desk, ORVALEN, place, program=os.path.join(programs, "orvalen"))
+    d.window(run.app, ORVALEN.caption)
+    to_drill = time.monotonic() - started
+    run.begin("12/15", "hana")
+    run.answer_wrong()
+    run.answer_right(2)
+    run.finish_keeping_earlier(before)  # the results window shows emblem1 too
+    before = snapshot(place.parent)
+    started = time.monotonic()
+    proc = desk.start(os.path.join(programs, "Kerrowin"), place.folder)
+    app = d.application("Kerrowin", proc.pid)
+    win = d.window(app, LAUNCHER_CAPTION)
+    to_launcher = time.monotonic() - started
+    ids = d.wait_for("the launcher on the screen", lambda: desk.window_ids(proc.pid))
+    drill_pid = start_orvalen_from_menu(desk, app, win, ids[0])
+    check(os.path.realpath(f"/proc/{drill_pid}/exe") == os.path.join(programs, "orvalen"), "another orvalen started")
+    end_launcher(desk, app, win, proc)
+    os.kill(drill_pid, 15)
+    check_only_change(before, snapshot(place.parent), set())
+    check_only_change(programs_before, snapshot(programs), set())
+    print(f"pictures/{', pictures/'.join(fifos)} FIFOs: orvalen's window after {to_drill:.2f} s, the exercise ran "
+          f"to its record; Kerrowin's window after {to_launcher:.2f} s, it started orvalen and ended on はい")
+
+
+# A wall clock set back or on while a problem is up, and a midnight passed: the problem's time is the time it
+# took. libfaketime makes the drill's wall clock read what a file says, read afresh at each call, and leaves the
+# steady clock alone.
+
+def faketime_library():
+    """libfaketime's preload library: where Debian's multiarch layout puts it, else where its package says."""
+    arch = sysconfig.get_config_var("MULTIARCH") or ""
+    for path in [f"/usr/lib/{arch}/faketime/libfaketime.so.1", "/usr/lib/faketime/libfaketime.so.1"]:
+        if os.path.isfile(path):
+            return path
+    listed = subprocess.run(["dpkg", "-L", "libfaketime"], capture_output=True, text=True).stdout.split()
+    found = [p for p in listed if p.endswith("/libfaketime.so.1") and os.path.isfile(p)]
+    check(found, "no libfaketime.so.1: scripts/setup installs the package libfaketime")
+    return found[0]
+
+
+def faked_clock_env(clock_file):
+    env = {"LD_PRELOAD": faketime_library(), "FAKETIME_TIMESTAMP_FILE": clock_file, "FAKETIME_NO_CACHE": "1",
+           "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+    if os.environ.get("ASAN_OPTIONS"):
+        # The sanitizer build links ASan's run time into each program, so it comes first whatever is preloaded;
+        # the check that it is first in the list of libraries is for a run time loaded as a shared library.
+        env["ASAN_OPTIONS"] = with_option(os.environ["ASAN_OPTIONS"], "verify_asan_link_order=0")
+    return env
+
+
+def with_option(options, extra):
+    return f"{options}:{extra}" if options else extra
+
+
+def set_clock(path, text):
+    with open(path + ".new", "w") as f:
+        f.write(text + "\n")
+    os.replace(path + ".new", path)  # the drill reads the file at every call: never half of it
+
+
+def faked_now(env):
+    """The wall clock a new process started under `env` reads now, in seconds since the epoch."""
+    out = subprocess.run([sys.executable, "-c", "import time; print(time.time())"], env=dict(os.environ, **env),
+                         capture_output=True, text=True, check=True).stdout
+    return float(out)
+
+
+def record_times(path):
+    """The seconds written for each problem of a record; None where it was not answered right."""
+    with open(path, "rb") as f:
+        rows = list(csv.reader(f.read().decode("cp932").split("\r\n")[1:-1]))
+    return [None if row[1] == "." else float(row[1]) for row in rows]
+
+
+def clock_run(desk, step=None, midnight=None, wait=2.0):
+    """One exercise with the wall clock faked: `step` written while problem 1 is up, or the clock set to
+    `midnight` less 3 s just before problem 1 comes (libfaketime starts its clock from an absolute time when the
+    file changes to one; set then, the midnight falls within problem 1 however long the program took to start).
+    Problem 1 is answered right `wait` seconds on; returns the seconds recorded for it."""
+    place = Place(APP_DIR)
+    seed_earlier_records(place.history, "hana")
+    before = snapshot(place.parent)
+    clocks = tempfile.mkdtemp(prefix="drill-clock-")
+    MADE.append(clocks)
+    clock = os.path.join(clocks, "clock")
+    set_clock(clock, "+0")
+    env = faked_clock_env(clock)
+    run = Exercise(desk, ORVALEN, place, env)
+    check(any(env["LD_PRELOAD"] in line for line in open(f"/proc/{run.proc.pid}/maps")), "libfaketime not loaded")
+    if midnight:
+        start = (midnight - datetime.timedelta(seconds=3)).strftime("@%Y-%m-%d %H:%M:%S")
+        run.begin("12/15", "hana", before_first_problem=lambda: set_clock(clock, start))
+        faked = datetime.datetime.fromtimestamp(faked_now(env))
+        check(midnight - datetime.timedelta(seconds=3) <= faked < midnight, f"the faked clock reads {faked}")
+    else:
+        run.begin("12/15", "hana")
+        set_clock(clock, step)
+        off = faked_now(env) - time.time()
+        check(abs(off - float(step)) < 30, f"the faked clock is {off:.0f} s off, not {step}")
+    time.sleep(wait)
+    run.answer_right(1)
+    run.finish_keeping_earlier(before)
+    return record_times(os.path.join(place.history, history_name(ORVALEN, "hana")))[0]
+
+
+def row_clock_step(desk):
+    for step in ["-60", "-3600", "+7200"]:
+        seconds = clock_run(desk, step=step)
+        print(f"wall clock stepped {step} s while problem 1 was up, answered about 2 s on: recorded {seconds} s")
+        check(seconds is not None and 1.0 <= seconds <= 15, f"problem 1 recorded as {seconds} s after a {step} s step")
+    midnight = datetime.datetime(2026, 12, 17)  # local time, as the drill reads its clock
+    seconds = clock_run(desk, midnight=midnight, wait=5.0)
+    print(f"problem 1 shown at {midnight - datetime.timedelta(seconds=3)} (local), answered about 5 s on, past "
+          f"midnight: recorded {seconds} s")
+    check(seconds is not None and 3.0 <= seconds <= 20, f"problem 1 recorded as {seconds} s across midnight")
+
+
+# An earlier record whose mode grants no write permission: root could write it, the drill leaves it.
+
+def row_record_read_only(desk):
+    name = history_name(ORVALEN, "hana")
+    for mode, kept in [(0o444, True), (0o640, False)]:
+        place = Place(APP_DIR)
+        seed_earlier_records(place.history, "hana")
+        own = os.path.join(place.history, name)
+        with open(own, "wb") as f:
+            f.write(record_bytes([(" 5- 2", "3.", 0)], "12/1"))
+        os.chmod(own, mode)
+        before = snapshot(place.parent)
+        path = os.path.join(place.folder, "rirekidata", name)
+        run = full_run(desk, place, "12/15", "hana", right=1, notice=path if kept else None)
+        after = snapshot(place.parent)
+        left = stat.S_IMODE(os.stat(own).st_mode)
+        check(left == mode, f"the record's mode is {left:04o}, was {mode:04o}")
+        if kept:
+            check_only_change(before, after, set())
+            print(f"record of mode {mode:04o} (as uid {os.geteuid()}): the notice named {path}, the results came, "
+                  f"the record byte-identical and still {left:04o}")
+        else:
+            check_only_change(before, after, {place.history_path(name)})
+            check(after[place.history_path(name)] != before[place.history_path(name)], "the record was not replaced")
+            run.check_record(own)
+            print(f"record of mode {mode:04o}: replaced by the new one, still {left:04o}")
+
+
+# A pupil's ID so long that the file name cannot be made: the notice names the whole path yet fits the screen.
+
+def within(box, screen):
+    x, y, width, height = box
+    return width > 0 and height > 0 and x >= 0 and y >= 0 and x + width <= screen[0] and y + height <= screen[1]
+
+
+def colours_in(desk, box):
+    """How many colours the screen shows in a box: a window that drew nothing shows one."""
+    x, y, width, height = box
+    shot = os.path.join(tempfile.mkdtemp(prefix="drill-shot-"), "screen.png")
+    MADE.append(os.path.dirname(shot))
+    desk.screenshot(shot)
+    out = subprocess.run(["convert", shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-format", "%k", "info:"],
+                         capture_output=True, text=True, check=True)
+    return int(out.stdout)
+
+
+def row_notice_long_id(desk):
+    for length in [20_000, 1_000_000]:
+        pupil_id = ("hana" + "abc123xyz" * (length // 9))[:length]
+        place = Place(APP_DIR)
+        seed_earlier_records(place.history, "hana")
+        before = snapshot(place.parent)
+        path = os.path.join(place.folder, "rirekidata", history_name(ORVALEN, pupil_id))
+        run = Exercise(desk, ORVALEN, place)
+        started = time.monotonic()
+        run.begin("12/15", pupil_id)
+        to_problem = time.monotonic() - started
+        run.answer_right(1)
+        seen = {}
+
+        def look(win):
+            seen["notice"] = time.monotonic()
+            ok = d.button(win, "OK")
+            seen["window"], seen["ok"] = d.extents(win), d.extents(ok)
+            seen["colours"] = colours_in(desk, seen["window"])
+
+        started = time.monotonic()
+        run.end(notice_names=path, at_notice=look)
+        to_notice, to_results = seen["notice"] - started, time.monotonic() - seen["notice"]
+        run.close()
+        check_only_change(before, snapshot(place.parent), set())
+        x, y, width, height = seen["window"]
+        print(f"ID of {length} characters (pasted): problem 1 after {to_problem:.1f} s, the notice after "
+              f"{to_notice:.1f} s at {x},{y} size {width}x{height} with {seen['colours']} colours, OK at "
+              f"{seen['ok']}; the results {to_results:.1f} s after it came")
+        check(run.notice.split("\n")[-1] == path, "the notice's text does not end with the whole path")
+        check(within(seen["window"], desk.size), f"the notice {seen['window']} is not within the screen {desk.size}")
+        check(within(seen["ok"], desk.size), f"the notice's OK {seen['ok']} is not within the screen")
+        check(seen["colours"] > 2, f"the notice shows {seen['colours']} colours: it drew nothing")
+
+
+# The run folder deleted and made again while an exercise is on: the drill's current folder is the one it was
+# started in, which has no name any more.
+
+def row_run_folder_remade(desk):
+    name = history_name(ORVALEN, "hana")
+    place = Place(APP_DIR)
+    run = Exercise(desk, ORVALEN, place)
+    run.begin("12/15", "hana")
+    run.answer_right(2)
+    shutil.rmtree(place.folder)
+    os.mkdir(place.folder)
+    os.mkdir(place.history)
+    seed_earlier_records(place.history, "hana")
+    with open(os.path.join(place.history, name), "wb") as f:
+        f.write(record_bytes([(" 5- 2", "3.", 0)], "12/1"))
+    before = snapshot(place.parent)
+    run.answer_wrong()
+    run.answer_right(1)
+    tried = os.path.join("rirekidata", name)
+    run.end(notice_names=tried)
+    run.close()
+    check(run.notice.split("\n")[-1] == tried, f"the notice names {run.notice.split(chr(10))[-1]!r}")
+    check_only_change(before, snapshot(place.parent), set())
+    print(f"run folder deleted and made again: the notice named {tried} as tried, the results came, the new "
+          "folder's records byte-identical")
+
+
 ROWS = {
     "id_separators": row_id_separators,
     "id_control": row_id_control,
@@ -843,6 +1195,12 @@ ROWS = {
     "sound_not_a_file_drill": row_sound_not_a_file_drill,
     "sound_not_a_file_launcher": row_sound_not_a_file_launcher,
     "sound_huge_or_odd": row_sound_huge_or_odd,
+    "wave_absurd_rate": row_wave_absurd_rate,
+    "picture_fifo": row_picture_fifo,
+    "clock_step": row_clock_step,
+    "record_read_only": row_record_read_only,
+    "notice_long_id": row_notice_long_id,
+    "run_folder_remade": row_run_folder_remade,
 }
 
 
