@@ -4,7 +4,8 @@ mistyped files, waves with a sample rate no sound has, pictures that are FIFOs, 
 read-only or full or holds leftovers of interrupted saves, a record whose mode forbids writing, an ID too long for a
 file name, a run folder deleted under a drill, a wall clock set back or on, a launcher with no drills, and Qt's own
 command-line options. Each row checks the outcome shown, a clean end, and that every earlier history file is left
-byte for byte. desktop_tests/CMakeLists.txt lists the rows for ctest in BAD_INPUT_ROWS."""
+byte for byte. desktop_tests/CMakeLists.txt lists the rows for ctest in BAD_INPUT_ROWS, which must name the rows of
+ROWS below (bad_input_rows_test.py checks it)."""
 
 import argparse
 import contextlib
