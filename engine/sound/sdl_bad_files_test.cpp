@@ -47,6 +47,12 @@ std::string GoodBytes(MediaKind kind) {
   return bytes;
 }
 
+// A wave with only its sample rate changed (the field at bytes 24 to 27 of a plain header).
+std::string WithRate(std::string wave, std::uint32_t rate) {
+  for (int k = 0; k < 4; ++k) wave[24 + k] = char(rate >> (8 * k));
+  return wave;
+}
+
 // The other kind's good data under this kind's name: a tune named ".wav", a wave named ".mid".
 std::string OtherKindsBytes(MediaKind kind) {
   return GoodBytes(kind == MediaKind::Wave ? MediaKind::Sequence : MediaKind::Wave);
@@ -55,8 +61,9 @@ std::string OtherKindsBytes(MediaKind kind) {
 struct BadFile {
   const char* label;
   void (*make)(const fs::path& name, MediaKind kind);
-  // Known bad before decoding; the rest is left to the decoder to turn down.
-  bool refused_unread = true;
+  // Known bad before decoding, but for files of this kind, which are left to the decoder to
+  // turn down.
+  MediaKind left_to_decoder = MediaKind::Unsupported;
 };
 
 void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.label; }
@@ -88,7 +95,11 @@ const BadFile kBadFiles[] = {
     {"Empty", [](const fs::path& name, MediaKind) { WriteBytes(name, ""); }},
     // The header that says what kind it is, and then the end.
     {"Truncated", [](const fs::path& name, MediaKind kind) { WriteBytes(name, GoodBytes(kind).substr(0, 20)); },
-     false},
+     MediaKind::Sequence},
+    // A good wave whose header says it runs at 1 or 7 frames a second: converted to the mixer's
+    // rate it would crash the audio library or take gigabytes.
+    {"RateOneHertz", [](const fs::path& name, MediaKind) { WriteBytes(name, WithRate(GoodBytes(MediaKind::Wave), 1)); }},
+    {"RateSevenHertz", [](const fs::path& name, MediaKind) { WriteBytes(name, WithRate(GoodBytes(MediaKind::Wave), 7)); }},
     {"Garbage",
      [](const fs::path& name, MediaKind) {
        std::mt19937 random(7);
@@ -119,6 +130,15 @@ long PeakResidentKiB() {
   return usage.ru_maxrss;
 }
 
+// What the process holds now: a bad file kept decoded shows here even after an earlier test
+// has raised the peak beyond it.
+long ResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
 // ReadSoundFile on its own: nothing of a bad file comes back unless only decoding can tell it
 // is bad, and good files come back whole.
 TEST(ReadSoundFile, RefusesEveryBadFileAndReadsGoodOnesWhole) {
@@ -129,7 +149,7 @@ TEST(ReadSoundFile, RefusesEveryBadFileAndReadsGoodOnesWhole) {
       const fs::path name = std::string(bad.label) + extension;
       bad.make(name, kind);
       const auto bytes = ReadSoundFile(name, kind);
-      if (bad.refused_unread) {
+      if (bad.left_to_decoder != kind) {
         EXPECT_FALSE(bytes) << bad.label << extension;
       } else {
         EXPECT_EQ(bytes, FileBytes(name)) << bad.label << extension;
@@ -185,6 +205,7 @@ TEST_P(BadSoundFile, IsSilentAndTheNextGoodCueStillPlays) {
   const fs::path name = *way.cue->file;
   bad.make(name, MediaKindOf(name.u16string()));
   const long peak_before = PeakResidentKiB();
+  const long resident_before = ResidentKiB();
   double good_from = 0;
   {
     SdlMediaControl control;
@@ -192,6 +213,7 @@ TEST_P(BadSoundFile, IsSilentAndTheNextGoodCueStillPlays) {
     PlayCue(control, *way.cue);
     PlayCue(control, *way.cue);
     WaitForOutput(output(), 0.5);
+    EXPECT_LT(ResidentKiB() - resident_before, 64 * 1024) << "KiB more held while the control lives";
     const Heard silence = Listen(output());
     EXPECT_GE(silence.seconds, 0.5);
     EXPECT_EQ(silence.audible_seconds, 0) << "the bad file was heard";

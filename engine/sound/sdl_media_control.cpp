@@ -16,6 +16,7 @@
 #include "media_command.h"
 #include "sound_file.h"
 #include "utf8_text.h"
+#include "wave_format.h"
 
 namespace drill {
 namespace {
@@ -26,8 +27,6 @@ constexpr int kEffectChannel = 0;
 constexpr int kHeldChannel = 1;
 constexpr int kChannels = 2;
 
-constexpr int kFrequency = 44100;
-constexpr int kChannelsOut = 2;
 // Frames per device buffer: small enough that a cue is heard at once.
 constexpr int kBufferFrames = 1024;
 
@@ -127,7 +126,9 @@ void SdlMediaControl::OpenDevice() {
     return;
   }
   Mix_Init(MIX_INIT_MID);
-  if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannelsOut, kBufferFrames, nullptr, 0) !=
+  // No changes allowed: the mixer runs at exactly the format waves are checked against.
+  static_assert(kMixerFormat.bytesPerSample == 2, "AUDIO_S16SYS");
+  if (Mix_OpenAudioDevice(kMixerFormat.rate, AUDIO_S16SYS, kMixerFormat.channels, kBufferFrames, nullptr, 0) !=
       0) {
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "plain_file.h"
+#include "wave_format.h"
 
 namespace drill {
 namespace {
@@ -31,6 +32,9 @@ std::optional<std::string> ReadSoundFile(const std::string& path, MediaKind kind
   if (kind == MediaKind::Unsupported) return std::nullopt;
   std::optional<std::string> bytes = ReadPlainFile(path, kMaxSoundFileBytes);
   if (!bytes || !LooksLike(kind, *bytes)) return std::nullopt;
+  // The audio library trusts a wave's header: a rate of 1 Hz crashes its conversion, 7 Hz
+  // swells a cue to gigabytes. Only a format the programs can play is handed to it.
+  if (kind == MediaKind::Wave && !PlayableWave(*bytes)) return std::nullopt;
   return bytes;
 }
 

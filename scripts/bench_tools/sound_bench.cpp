@@ -55,6 +55,13 @@ void PrintRow(const char* name, std::vector<double> times) {
               times[times.size() * 99 / 100], times.back());
 }
 
+// The shipped wrong-answer chime with the sample rate its header claims set to `rate`.
+void WriteChimes2AtRate(int rate) {
+  for (const drill::CueSound& sound : drill::MakeCueSounds()) {
+    if (sound.file_name == "Chimes2.wav") drill::WriteWav(sound.file_name, sound.samples, rate);
+  }
+}
+
 }  // namespace
 
 int main() {
@@ -106,6 +113,8 @@ int main() {
          std::ofstream("Chimes2.wav", std::ios::binary) << "RIFF\xff\xff\xff\x7fWAVEfmt ";
          fs::resize_file("Chimes2.wav", std::uintmax_t(1900) << 20);
        }},
+      {"rate field 1 Hz", [] { WriteChimes2AtRate(1); }},
+      {"rate field 7 Hz", [] { WriteChimes2AtRate(7); }},
       {"MIDI data", [] {
          const std::string tune = drill::MakeMenuTune();
          std::ofstream("Chimes2.wav", std::ios::binary).write(tune.data(), std::streamsize(tune.size()));
@@ -124,9 +133,7 @@ int main() {
     PrintRow(name, times);
   }
   fs::remove_all("Chimes2.wav");
-  for (const drill::CueSound& sound : drill::MakeCueSounds()) {
-    if (sound.file_name == "Chimes2.wav") drill::WriteWav(sound.file_name, sound.samples, drill::kCueSampleRate);
-  }
+  WriteChimes2AtRate(drill::kCueSampleRate);
 
   // What the window's thread waits for: handing the cue over.
   {
