@@ -1131,23 +1131,21 @@ def row_notice_long_id(desk):
 
         def look(win):
             seen["notice"] = time.monotonic()
-            ok = d.button(win, "OK")
-            seen["window"], seen["ok"] = d.extents(win), d.extents(ok)
-            seen["colours"] = colours_in(desk, seen["window"])
+            box, ok = d.extents(win), d.extents(d.button(win, "OK"))
+            colours = colours_in(desk, box) if within(box, desk.size) else None
+            print(f"ID of {length} characters (pasted): problem 1 after {to_problem:.1f} s, the notice after "
+                  f"{seen['notice'] - started:.1f} s at {box[0]},{box[1]} size {box[2]}x{box[3]}, OK at {ok}, "
+                  f"{colours} colours shown")
+            check(within(box, desk.size), f"the notice {box} is not within the screen {desk.size}")
+            check(within(ok, desk.size), f"the notice's OK {ok} is not within the screen")
+            check(colours > 2, f"the notice shows {colours} colours: it drew nothing")
 
         started = time.monotonic()
         run.end(notice_names=path, at_notice=look)
-        to_notice, to_results = seen["notice"] - started, time.monotonic() - seen["notice"]
+        print(f"  the results {time.monotonic() - seen['notice']:.1f} s after the notice came")
+        check(run.notice.split("\n")[-1] == path, "the notice's text does not end with the whole path")
         run.close()
         check_only_change(before, snapshot(place.parent), set())
-        x, y, width, height = seen["window"]
-        print(f"ID of {length} characters (pasted): problem 1 after {to_problem:.1f} s, the notice after "
-              f"{to_notice:.1f} s at {x},{y} size {width}x{height} with {seen['colours']} colours, OK at "
-              f"{seen['ok']}; the results {to_results:.1f} s after it came")
-        check(run.notice.split("\n")[-1] == path, "the notice's text does not end with the whole path")
-        check(within(seen["window"], desk.size), f"the notice {seen['window']} is not within the screen {desk.size}")
-        check(within(seen["ok"], desk.size), f"the notice's OK {seen['ok']} is not within the screen")
-        check(seen["colours"] > 2, f"the notice shows {seen['colours']} colours: it drew nothing")
 
 
 # The run folder deleted and made again while an exercise is on: the drill's current folder is the one it was
