@@ -664,12 +664,14 @@ def wave_with_rate(name, rate):
 
 def memory_limit(plain_mib):
     """A peak-memory limit in MiB: `plain_mib` for the plain build, more when a sanitizer's options are in the
-    environment (its shadow memory, its quarantine of freed blocks and its larger stacks)."""
-    if os.environ.get("TSAN_OPTIONS"):
-        return plain_mib * 8
-    if os.environ.get("ASAN_OPTIONS"):
-        return plain_mib * 4
-    return plain_mib
+    environment (its shadow memory, its quarantine of freed blocks, its larger stacks): three times as much under
+    AddressSanitizer, which about doubles a drill's peak, eight times under ThreadSanitizer. The sanitizer scripts
+    set every sanitizer's options, so the programs' own run time tells which one it is."""
+    if not any(os.environ.get(name) for name in d.SANITIZER_VARIABLES):
+        return plain_mib
+    with open(os.path.join(APP_DIR, ORVALEN.name), "rb") as f:
+        thread = b"__tsan_init" in f.read()
+    return plain_mib * (8 if thread else 3)
 
 
 @contextlib.contextmanager
@@ -993,17 +995,11 @@ def faketime_library():
 
 
 def faked_clock_env(clock_file):
+    # The sanitizer build links ASan's run time into each program (clang's default), so it starts before any
+    # preloaded library and needs no option of its own for this.
     env = {"LD_PRELOAD": faketime_library(), "FAKETIME_TIMESTAMP_FILE": clock_file, "FAKETIME_NO_CACHE": "1",
            "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
-    if os.environ.get("ASAN_OPTIONS"):
-        # The sanitizer build links ASan's run time into each program, so it comes first whatever is preloaded;
-        # the check that it is first in the list of libraries is for a run time loaded as a shared library.
-        env["ASAN_OPTIONS"] = with_option(os.environ["ASAN_OPTIONS"], "verify_asan_link_order=0")
     return env
-
-
-def with_option(options, extra):
-    return f"{options}:{extra}" if options else extra
 
 
 def set_clock(path, text):
