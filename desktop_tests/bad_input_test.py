@@ -1,8 +1,8 @@
 """Bad input given to the real programs on a real display: odd IDs and dates, line breaks pasted into one-line boxes,
 a huge answer, missing sound files and audio device, sound file names that point at folders, devices, FIFOs, huge or
 mistyped files, a history folder that is missing, read-only or full or holds leftovers of interrupted saves, a launcher
-with no drills, and Qt's own command-line options. Each row checks the outcome shown, a clean end, and that every
-earlier history file is left byte for byte."""
+with no drills, a digit face that would hide the digits, and Qt's own command-line options. Each row checks the outcome
+shown, a clean end, and that every earlier history file is left byte for byte."""
 
 import argparse
 import hashlib
@@ -182,9 +182,10 @@ def replace_answer(desk, box, text):
 class Exercise:
     """One run of a drill program: the prompts, some problems answered right, the end and the results."""
 
-    def __init__(self, desk, drill, place, extra_env=None, args=()):
+    def __init__(self, desk, drill, place, extra_env=None, args=(), programs=None):
+        """`programs`: the folder the program is started from, the run folder's own by default."""
         self.desk, self.drill, self.place = desk, drill, place
-        self.proc = desk.start(os.path.join(APP_DIR, drill.name), place.folder, extra_env, args)
+        self.proc = desk.start(os.path.join(programs or APP_DIR, drill.name), place.folder, extra_env, args)
         self.app = d.application(drill.name, self.proc.pid)
         self.problems = []
 
@@ -824,6 +825,78 @@ def row_command_line(desk):
           "no style sheet, on this display")
 
 
+# A digit face that Qt opens but that would hide the digits, beside a copy of the program.
+
+MAKE_BROKEN_FACES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "fonts",
+                                 "make_broken_faces.py")
+DIGIT_FACE = os.path.join("fonts", "miltoa-digits.ttf")
+
+
+def broken_faces():
+    """The folder of copies of the run folder's digit face broken one way each, made as the build makes them."""
+    folder = tempfile.mkdtemp(prefix="drill-faces-")
+    MADE.append(folder)
+    subprocess.run([sys.executable, MAKE_BROKEN_FACES, os.path.join(APP_DIR, DIGIT_FACE), folder], check=True)
+    return folder
+
+
+def programs_with_face(place, face):
+    """orvalen with its pictures and fonts copied beside the run folder, `face` as its digit face."""
+    programs = os.path.join(place.parent, "programs")
+    os.mkdir(programs)
+    shutil.copy2(os.path.join(APP_DIR, "orvalen"), programs)
+    for folder in ("pictures", "fonts"):
+        shutil.copytree(os.path.join(APP_DIR, folder), os.path.join(programs, folder))
+    shutil.copy(face, os.path.join(programs, DIGIT_FACE))
+    return programs
+
+
+def dark_share(desk, acc, inset=4):
+    """The share of dark pixels on the screen inside a control, its border left out."""
+    x, y, width, height = d.extents(acc)
+    folder = tempfile.mkdtemp(prefix="drill-shot-")
+    MADE.append(folder)
+    shot = os.path.join(folder, "screen.png")
+    desk.screenshot(shot)
+    out = subprocess.run(["convert", shot, "-crop", f"{width - 2 * inset}x{height - 2 * inset}+{x + inset}+{y + inset}",
+                          "+repage", "-colorspace", "Gray", "-threshold", "50%", "-negate", "-format", "%[fx:mean]",
+                          "info:"], capture_output=True, text=True, check=True)
+    return float(out.stdout)
+
+
+# A digit of the problem box's 72 points darkens some 5 to 15% of it; a face drawn many times too large
+# would blacken it, one that draws nothing leaves it blank.
+INK_SHARE = (0.01, 0.5)
+
+
+def row_digit_face_broken(desk):
+    """A cut-short digit face, one of unitsPerEm 16 and one whose digits advance nothing: each hid the digits
+    while Qt took it; left out, IPAPGothic draws them and the exercise runs to its record."""
+    faces = broken_faces()
+    for variant in ["truncated.ttf", "units_per_em_16.ttf", "zero_advances.ttf"]:
+        place = Place(APP_DIR)
+        programs = programs_with_face(place, os.path.join(faces, variant))
+        seed_earlier_records(place.history, "hana")
+        before = snapshot(place.parent)
+        run = Exercise(desk, ORVALEN, place, programs=programs)
+        run.begin("12/15", "hana")
+        first = run.problem()[0]
+        shares = []
+
+        def inked():
+            shares.append(dark_share(desk, run.named["Label(0)"]))
+            return INK_SHARE[0] <= shares[-1] <= INK_SHARE[1]
+
+        try:
+            d.wait_for(f"the digits {first!r} drawn in the problem box", inked, timeout=10, interval=0.2)
+        except d.TestFailure as failure:
+            raise d.TestFailure(f"{variant}: {failure}; dark share {shares[-1]:.1%}" if shares else str(failure))
+        run.answer_right(1)
+        run.finish_keeping_earlier(before)
+        print(f"fonts/miltoa-digits.ttf {variant}: the problem's {first!r} visible ({shares[-1]:.1%} of its box dark), "
+              "a right answer marked, the record written, earlier records and the program folder unchanged")
+
+
 ROWS = {
     "id_separators": row_id_separators,
     "id_control": row_id_control,
@@ -843,6 +916,7 @@ ROWS = {
     "sound_not_a_file_drill": row_sound_not_a_file_drill,
     "sound_not_a_file_launcher": row_sound_not_a_file_launcher,
     "sound_huge_or_odd": row_sound_huge_or_odd,
+    "digit_face_broken": row_digit_face_broken,
 }
 
 
