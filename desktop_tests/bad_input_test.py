@@ -2,8 +2,8 @@
 a huge answer, missing sound files and audio device, sound file names that point at folders, devices, FIFOs, huge or
 mistyped files, waves with a sample rate no sound has, pictures that are FIFOs, a history folder that is missing,
 read-only or full or holds leftovers of interrupted saves, a record whose mode forbids writing, an ID too long for a
-file name, a run folder deleted under a drill, a wall clock set back or on, a launcher with no drills, and Qt's own
-command-line options. Each row checks the outcome shown, a clean end, and that every earlier history file is left
+file name, a run folder deleted under a drill, a wall clock set back or on, a launcher with no drills, a digit face
+that would hide the digits, and Qt's own command-line options. Each row checks the outcome shown, a clean end, and that every earlier history file is left
 byte for byte. desktop_tests/CMakeLists.txt lists the rows for ctest in BAD_INPUT_ROWS, which must name the rows of
 ROWS below (bad_input_rows_test.py checks it)."""
 
@@ -193,10 +193,10 @@ def replace_answer(desk, box, text):
 class Exercise:
     """One run of a drill program: the prompts, some problems answered right, the end and the results."""
 
-    def __init__(self, desk, drill, place, extra_env=None, args=(), program=None):
-        """`program`: the program file to start, by default the drill's in the run folder of the build."""
+    def __init__(self, desk, drill, place, extra_env=None, args=(), programs=None):
+        """`programs`: the folder the program is started from, the run folder's own by default."""
         self.desk, self.drill, self.place = desk, drill, place
-        self.proc = desk.start(program or os.path.join(APP_DIR, drill.name), place.folder, extra_env, args)
+        self.proc = desk.start(os.path.join(programs or APP_DIR, drill.name), place.folder, extra_env, args)
         self.app = d.application(drill.name, self.proc.pid)
         self.problems = []
 
@@ -954,7 +954,7 @@ def row_picture_fifo(desk):
     seed_earlier_records(place.history, "hana")
     before = snapshot(place.parent)
     started = time.monotonic()
-    run = Exercise(desk, ORVALEN, place, program=os.path.join(programs, "orvalen"))
+    run = Exercise(desk, ORVALEN, place, programs=programs)
     d.window(run.app, ORVALEN.caption)
     to_drill = time.monotonic() - started
     run.begin("12/15", "hana")
@@ -1171,6 +1171,78 @@ def row_run_folder_remade(desk):
           "folder's records byte-identical")
 
 
+# A digit face that Qt opens but that would hide the digits, beside a copy of the program.
+
+MAKE_BROKEN_FACES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "fonts",
+                                 "make_broken_faces.py")
+DIGIT_FACE = os.path.join("fonts", "miltoa-digits.ttf")
+
+
+def broken_faces():
+    """The folder of copies of the run folder's digit face broken one way each, made as the build makes them."""
+    folder = tempfile.mkdtemp(prefix="drill-faces-")
+    MADE.append(folder)
+    subprocess.run([sys.executable, MAKE_BROKEN_FACES, os.path.join(APP_DIR, DIGIT_FACE), folder], check=True)
+    return folder
+
+
+def programs_with_face(place, face):
+    """orvalen with its pictures and fonts copied beside the run folder, `face` as its digit face."""
+    programs = os.path.join(place.parent, "programs")
+    os.mkdir(programs)
+    shutil.copy2(os.path.join(APP_DIR, "orvalen"), programs)
+    for folder in ("pictures", "fonts"):
+        shutil.copytree(os.path.join(APP_DIR, folder), os.path.join(programs, folder))
+    shutil.copy(face, os.path.join(programs, DIGIT_FACE))
+    return programs
+
+
+def dark_share(desk, acc, inset=4):
+    """The share of dark pixels on the screen inside a control, its border left out."""
+    x, y, width, height = d.extents(acc)
+    folder = tempfile.mkdtemp(prefix="drill-shot-")
+    MADE.append(folder)
+    shot = os.path.join(folder, "screen.png")
+    desk.screenshot(shot)
+    out = subprocess.run(["convert", shot, "-crop", f"{width - 2 * inset}x{height - 2 * inset}+{x + inset}+{y + inset}",
+                          "+repage", "-colorspace", "Gray", "-threshold", "50%", "-negate", "-format", "%[fx:mean]",
+                          "info:"], capture_output=True, text=True, check=True)
+    return float(out.stdout)
+
+
+# A digit of the problem box's 72 points darkens some 5 to 15% of it; a face drawn many times too large
+# would blacken it, one that draws nothing leaves it blank.
+INK_SHARE = (0.01, 0.5)
+
+
+def row_digit_face_broken(desk):
+    """A cut-short digit face, one of unitsPerEm 16 and one whose digits advance nothing: each hid the digits
+    while Qt took it; left out, IPAPGothic draws them and the exercise runs to its record."""
+    faces = broken_faces()
+    for variant in ["truncated.ttf", "units_per_em_16.ttf", "zero_advances.ttf"]:
+        place = Place(APP_DIR)
+        programs = programs_with_face(place, os.path.join(faces, variant))
+        seed_earlier_records(place.history, "hana")
+        before = snapshot(place.parent)
+        run = Exercise(desk, ORVALEN, place, programs=programs)
+        run.begin("12/15", "hana")
+        first = run.problem()[0]
+        shares = []
+
+        def inked():
+            shares.append(dark_share(desk, run.named["Label(0)"]))
+            return INK_SHARE[0] <= shares[-1] <= INK_SHARE[1]
+
+        try:
+            d.wait_for(f"the digits {first!r} drawn in the problem box", inked, timeout=10, interval=0.2)
+        except d.TestFailure as failure:
+            raise d.TestFailure(f"{variant}: {failure}; dark share {shares[-1]:.1%}" if shares else str(failure))
+        run.answer_right(1)
+        run.finish_keeping_earlier(before)
+        print(f"fonts/miltoa-digits.ttf {variant}: the problem's {first!r} visible ({shares[-1]:.1%} of its box dark), "
+              "a right answer marked, the record written, earlier records and the program folder unchanged")
+
+
 ROWS = {
     "id_separators": row_id_separators,
     "id_control": row_id_control,
@@ -1190,6 +1262,7 @@ ROWS = {
     "sound_not_a_file_drill": row_sound_not_a_file_drill,
     "sound_not_a_file_launcher": row_sound_not_a_file_launcher,
     "sound_huge_or_odd": row_sound_huge_or_odd,
+    "digit_face_broken": row_digit_face_broken,
     "wave_absurd_rate": row_wave_absurd_rate,
     "picture_fifo": row_picture_fifo,
     "clock_step": row_clock_step,

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 
+#include "digit_face_check.h"
 #include "plain_file.h"
 #include "screen_units.h"
 
@@ -23,7 +24,10 @@ QString DigitFacePath() {
 QStringList InstallLayoutFaces(const QString& digitFace) {
   QStringList faces;
   if (const auto bytes = ReadPlainFile(QFile::encodeName(digitFace).toStdString(), kMaxFaceBytes)) {
-    const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromStdString(*bytes));
+    // Qt takes any face FreeType opens; one that does not draw the ten digits as IPAPGothic's
+    // line needs them would hide them, so it is never registered.
+    const QByteArray face = QByteArray::fromStdString(*bytes);
+    const int id = CheckDigitFace(face) == DigitFaceFault::kUsable ? QFontDatabase::addApplicationFontFromData(face) : -1;
     if (id >= 0) {
       const QStringList families = QFontDatabase::applicationFontFamilies(id);
       if (!families.isEmpty()) faces << families.front();

@@ -15,7 +15,8 @@ QString DigitFacePath();
 // Loads the digit face at `digitFace` and maps the layouts' family to it and then to IPAPGothic:
 // Qt takes each character from the first face of the list that has it, so the digits come from
 // the digit face and everything else from IPAPGothic, on one line box (the two share their
-// vertical metrics). A digit face that is missing, not a plain file, too large or not a font
+// vertical metrics). A digit face that is missing, not a plain file, too large, or does not draw
+// ten half-em digits with ink on IPAPGothic's line box (CheckDigitFace) is never registered and
 // leaves IPAPGothic alone. Gives the families the layouts' family now maps to, in order.
 QStringList InstallLayoutFaces(const QString& digitFace);
 
