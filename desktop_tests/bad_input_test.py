@@ -3,9 +3,9 @@ a huge answer, missing sound files and audio device, sound file names that point
 mistyped files, waves with a sample rate no sound has, pictures that are FIFOs, a history folder that is missing,
 read-only or full or holds leftovers of interrupted saves, a record whose mode forbids writing, an ID too long for a
 file name, a run folder deleted under a drill, a wall clock set back or on, a launcher with no drills, a digit face
-that would hide the digits, and Qt's own command-line options. Each row checks the outcome shown, a clean end, and that every earlier history file is left
-byte for byte. desktop_tests/CMakeLists.txt lists the rows for ctest in BAD_INPUT_ROWS, which must name the rows of
-ROWS below (bad_input_rows_test.py checks it)."""
+that would hide the digits, and Qt's own command-line options. Each row checks the outcome shown, a clean end, and
+that every earlier history file is left byte for byte. desktop_tests/CMakeLists.txt lists the rows for ctest in
+BAD_INPUT_ROWS, which must name the rows of ROWS below (bad_input_rows_test.py checks it)."""
 
 import argparse
 import contextlib
