@@ -49,8 +49,8 @@ mode_t CreatedFileMode() {
 
 // The mode the new content takes: the record's own when there is one, so that what a teacher
 // set stays; a record that grants no write permission is read-only and is not replaced at all.
-// Its mode decides, not whether the write would go through: root, whom permissions do not stop,
-// must leave it as it is too.
+// Its mode decides for root too, whom permissions do not stop; anyone else must also be allowed
+// to write it.
 std::error_code ModeForNewContent(const std::string& path, mode_t& mode) {
   mode = CreatedFileMode();
   struct stat target {};
