@@ -445,7 +445,7 @@ def start_orvalen_from_menu(desk, app, win, launcher_window):
     d.window(drill, DATE_TITLE)
     drill_pid = drill.get_process_id()
     ENDED.add(drill_pid)
-    desk.xdotool("windowactivate", "--sync", launcher_window)
+    desk.bring_forward(launcher_window, drill_pid)
     return drill_pid
 
 

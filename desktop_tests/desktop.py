@@ -124,7 +124,46 @@ class Desktop:
         # "mousemove --sync" waits for the pointer to move, which it never does when it is there already.
         if self.pointer() != (x, y):
             self.xdotool("mousemove", "--sync", str(x), str(y))
+        # A window another program opened may still cover the control: a click there would land on
+        # it and the test would only time out later, far from the cause.
+        owner = acc.get_application().get_process_id()
+        wait_for(f"'{acc.name}' to be uncovered", lambda: self.window_pid(self.window_under_pointer()) in (owner, None),
+                 timeout=5)
         self.xdotool("click", "1")
+
+    def bring_forward(self, window_id, newcomer_pid):
+        """Brings a window to the front over the windows a program has just opened. The window manager
+        maps and focuses a newcomer's windows a while after they report themselves shown; activated
+        before that, the window would be covered again behind our back."""
+        wait_for(f"the windows of process {newcomer_pid} to take the focus",
+                 lambda: self.window_pid(self.active_window()) == newcomer_pid)
+        self.xdotool("windowactivate", "--sync", window_id)
+        wait_for(f"window {window_id} in front", lambda: self.active_window() == int(window_id)
+                 and self.stacking()[-1:] == [int(window_id)])
+
+    def active_window(self):
+        out = subprocess.run(["xdotool", "getactivewindow"], env=self.env, capture_output=True, text=True).stdout
+        return int(out) if out.strip().isdigit() else None
+
+    def window_under_pointer(self):
+        out = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.env, capture_output=True,
+                             text=True).stdout
+        values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        return int(values["WINDOW"]) if values.get("WINDOW", "").isdigit() else None
+
+    def window_pid(self, window_id):
+        """The process that owns a window, or None where the window does not say."""
+        if window_id is None:
+            return None
+        out = subprocess.run(["xdotool", "getwindowpid", str(window_id)], env=self.env, capture_output=True,
+                             text=True).stdout
+        return int(out) if out.strip().isdigit() else None
+
+    def stacking(self):
+        """The managed windows from the bottom up."""
+        out = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], env=self.env, capture_output=True,
+                             text=True).stdout
+        return [int(word.strip(","), 16) for word in out.partition("#")[2].split()]
 
     def pointer(self):
         out = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.env, capture_output=True,

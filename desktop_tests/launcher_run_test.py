@@ -75,7 +75,7 @@ def run(app_dir, shots):
         check(os.path.realpath(f"/proc/{drill_pid}/cwd") == os.path.realpath(folder), "the drill's current folder")
 
         # The drill's window now covers the launcher: bring the launcher forward, as a pupil would.
-        desk.xdotool("windowactivate", "--sync", ids[0])
+        desk.bring_forward(ids[0], drill_pid)
         end_button = d.button(win, "おわり")
         desk.click(end_button)
         question = d.window(app, END_TITLE)
