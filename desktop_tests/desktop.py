@@ -146,10 +146,8 @@ class Desktop:
         return int(out) if out.strip().isdigit() else None
 
     def window_under_pointer(self):
-        out = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.env, capture_output=True,
-                             text=True).stdout
-        values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
-        return int(values["WINDOW"]) if values.get("WINDOW", "").isdigit() else None
+        window = self._mouse_location().get("WINDOW", "")
+        return int(window) if window.isdigit() else None
 
     def window_pid(self, window_id):
         """The process that owns a window, or None where the window does not say."""
@@ -166,10 +164,13 @@ class Desktop:
         return [int(word.strip(","), 16) for word in out.partition("#")[2].split()]
 
     def pointer(self):
+        values = self._mouse_location()
+        return (int(values.get("X", -1)), int(values.get("Y", -1)))
+
+    def _mouse_location(self):
         out = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.env, capture_output=True,
                              text=True).stdout
-        values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
-        return (int(values.get("X", -1)), int(values.get("Y", -1)))
+        return dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
 
     def type(self, text):
         if text:
